@@ -1,0 +1,7 @@
+// Kinetra: elementary physics, a calculator or an animated explanation per topic.
+#include "app/splash.h"
+#include "runtime/runtime.h"
+
+int main() {
+    return kinetra::rt::Runtime::run<kinetra::Splash>(":/globe_icon.svg");
+}

@@ -1,0 +1,75 @@
+// Form1: the main window.
+#include "app/main_window.h"
+
+#include "pages/about_page.h"
+#include "pages/author_page.h"
+#include "pages/help_page.h"
+
+namespace kinetra {
+
+rt::FormDesign MainWindow::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form1",
+        .caption = "Kinetra",
+        .width = 3720,
+        .height = 3495,
+        .border = BorderStyle::FixedDialog,
+        .controlBox = true,
+        .minButton = true,
+        .showInTaskbar = true,
+        .icon = ":/globe_icon.svg",
+        .tabOrder = {"Command1", "Command2", "Command3", "Command7", "Command5", "Command6", "Command4",
+                     "Command8", "Command9", "Command11"},
+        .controls =
+            {
+                CommandButton("Command1", 120, 120, 1575, 615, "&Presión").font(Sans, 9.75),
+                CommandButton("Command2", 2040, 120, 1575, 615, "P&eso").font(Sans, 9.75),
+                CommandButton("Command3", 120, 840, 1575, 615, "  Ley de &Coulomb ").font(Sans, 9.75),
+                CommandButton("Command7", 2040, 840, 1575, 615, "Ley  de   &Newton").font(Sans, 9.75),
+                CommandButton("Command5", 120, 1560, 1575, 615, "&M.R.U.A").font(Sans, 9.75),
+                CommandButton("Command6", 2040, 1560, 1575, 615, "&Velocidad").font(Sans, 9.75),
+                CommandButton("Command4", 120, 2280, 1575, 615, "C&alor").font(Sans, 9.75),
+                CommandButton("Command8", 2040, 2280, 1575, 615, "Conver&siones ").font(Sans, 9.75),
+                CommandButton("Command9", 1080, 3120, 1575, 615, "Salir")
+                    .font(Times, 18)
+                    .onClick(&MainWindow::quit),
+                CommandButton("Command11", 3000, 3120, 615, 615, "?")
+                    .font(Sans, 13.5)
+                    .onClick(&MainWindow::popUpMenu),
+                Menu("mnu2", "mnu2"),
+                Menu("mnuaa", "Autor").in("mnu2").onClick(&MainWindow::showAuthor),
+                Menu("mnuhelp", "Ayuda").in("mnu2").onClick(&MainWindow::showHelp),
+                Menu("mnuguii", "-").in("mnu2"),
+                Menu("mnuacercaaaaaaa", "Acerca de...").in("mnu2").onClick(&MainWindow::showAbout),
+            },
+    };
+}
+
+MainWindow::MainWindow() : Form(design()) {}
+
+void MainWindow::load() {
+    menu("mnu2").setVisible(false);
+}
+
+void MainWindow::quit() {
+    end();
+}
+
+void MainWindow::popUpMenu() {
+    popupMenu(menu("mnu2"));
+}
+
+void MainWindow::showAuthor() {
+    show<AuthorPage>();
+}
+
+void MainWindow::showHelp() {
+    show<HelpPage>();
+}
+
+void MainWindow::showAbout() {
+    show<AboutPage>();
+}
+
+} // namespace kinetra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/form.h"
+
+namespace kinetra {
+
+// Form1: the main window, with the eight topics, the "?" menu and "Salir".
+class MainWindow final : public rt::Form {
+public:
+    MainWindow();
+
+protected:
+    void load() override;
+
+private:
+    static rt::FormDesign design();
+    void quit();
+    void popUpMenu();
+    void showAuthor();
+    void showHelp();
+    void showAbout();
+};
+
+} // namespace kinetra

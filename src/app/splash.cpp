@@ -1,0 +1,39 @@
+// Form23: the start-up form.
+#include "app/splash.h"
+
+#include "app/main_window.h"
+
+namespace kinetra {
+
+rt::FormDesign Splash::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form23",
+        .caption = "",
+        .width = 7035,
+        .height = 2685,
+        .border = BorderStyle::FixedDialog,
+        .controls =
+            {
+                Image("Image1", 0, 0, 3600, 2700)
+                    .picture(":/earth_from_space.svg", "la Tierra vista desde el espacio"),
+                Label("Label1", 3840, 720, 3000, 435, "Kinetra  1.0").font(Sans, 18).autoSize(),
+                Label("Label2", 4680, 1200, 2190, 360, "Para Windows 95").font(Sans, 13.5).autoSize(),
+                Label("Label4", 4080, 1680, 2895, 855, "      Este programa ha sido desarrollado por:")
+                    .font(Sans, 9.75),
+                Label("Label5", 4320, 2280, 2415, 375, "Equipo de Kinetra")
+                    .font(Sans, 9.75)
+                    .textColor(qRgb(64, 64, 0)),
+                Timer("Timer2", 4000).onTimer(&Splash::handOver),
+            },
+    };
+}
+
+Splash::Splash() : Form(design()) {}
+
+void Splash::handOver() {
+    unload();
+    show<MainWindow>();
+}
+
+} // namespace kinetra

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/form.h"
+
+namespace kinetra {
+
+// Form23: the start-up form. It stays four seconds, then hands over to the main window.
+class Splash final : public rt::Form {
+public:
+    Splash();
+
+private:
+    static rt::FormDesign design();
+    void handOver();
+};
+
+} // namespace kinetra

@@ -1,0 +1,54 @@
+#pragma once
+// The conventions every calculator follows.
+//
+//  1. No compute button: a Timer enabled from the load re-reads the inputs at every tick and
+//     rewrites the result, also when it has not changed.
+//  2. A field is empty only when its text is exactly "" (no trimming).
+//  3. Values are converted with NumberFromText and combined in double precision, in the
+//     order each formula states (the physics lives in calculators/physics, free of widgets).
+//  4. A result is written as TextFromNumber gives it.
+//  5. A text that is not a number, a division by zero or an overflow abandons the tick
+//     silently: what it wrote stays, the next tick tries again.
+//  6. The clear button, a caption-less 375x375 button, empties the fields one after the
+//     other in the calculator's order; the timer goes on.
+//  7. "?" shows the calculator's explanation modally; the calculator keeps ticking beneath.
+//  8. "Volver" unloads the calculator; opening it again starts from its design state.
+
+#include "runtime/arithmetic.h"
+#include "runtime/design.h"
+#include "runtime/form.h"
+#include "runtime/runtime.h"
+
+#include <QString>
+#include <initializer_list>
+
+namespace kinetra {
+
+// The caption-less clear button (its accessible name is "Borrar datos").
+inline rt::ControlDesign ClearButton(const QString& name, int left, int top) {
+    return rt::design::CommandButton(name, left, top, 375, 375).clearButton();
+}
+
+class Calculator : public rt::Form {
+protected:
+    using rt::Form::Form;
+
+    // Convention 2.
+    bool isEmpty(const QString& field) const { return textBox(field).text().isEmpty(); }
+    // Convention 3: a field's number, or the tick is abandoned.
+    Real number(const QString& field) const { return rt::NumberFromText(textBox(field).text()); }
+    // Convention 4.
+    void write(const QString& field, Real value) {
+        textBox(field).setText(rt::TextFromNumber(value.value()));
+    }
+    void write(const QString& field, const QString& text) { textBox(field).setText(text); }
+    // Convention 6: the fields are emptied in the order given.
+    void clear(std::initializer_list<const char*> fields) {
+        for (const char* field : fields)
+            textBox(QString::fromLatin1(field)).setText(QString());
+    }
+    // Convention 8.
+    void back() { unload(); }
+};
+
+} // namespace kinetra

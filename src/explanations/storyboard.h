@@ -1,0 +1,66 @@
+#pragma once
+// The storyboard rules of the animated explanations.
+//
+// An explanation's animation is nothing but its Timer controls, each with its design
+// Interval and Enabled flag, and the steps each tick carries out in order. A step is one of
+// three things: move a picture or label by a fixed number of twips (never bounded, so it may
+// leave its container and out of sight), show or hide a control, enable or disable a timer
+// (the timer itself included; enabling starts a full Interval from that moment). There is
+// no clock, frame counter or key-frame list besides: a form's storyboard reads as its table,
+//
+//     Storyboard("t1", 75, true, {Move("i1", 50)}),
+//     Storyboard("t2", 3000, true, {Disable("t1"), Hide("s1"), Show("s2"), Enable("t3")}),
+//
+// "Repetir" unloads the form and shows it again, from its design state, for the same
+// opener; "Volver" unloads it.
+
+#include "runtime/design.h"
+#include "runtime/form.h"
+
+#include <QString>
+#include <vector>
+
+namespace kinetra {
+
+struct Step {
+    enum class Kind { Move, Show, Hide, Enable, Disable };
+    Kind kind;
+    QString target;
+    int dx = 0; // twips added to Left
+    int dy = 0; // twips added to Top
+};
+
+// Move right (positive) or left (negative) by dx, and down (positive) or up by dy.
+inline Step Move(const QString& target, int dx, int dy = 0) {
+    return {Step::Kind::Move, target, dx, dy};
+}
+inline Step Show(const QString& target) {
+    return {Step::Kind::Show, target};
+}
+inline Step Hide(const QString& target) {
+    return {Step::Kind::Hide, target};
+}
+inline Step Enable(const QString& timer) {
+    return {Step::Kind::Enable, timer};
+}
+inline Step Disable(const QString& timer) {
+    return {Step::Kind::Disable, timer};
+}
+
+// Carries out the steps on a form, in order.
+void play(rt::Form& form, const std::vector<Step>& steps);
+
+// A Timer row of a design whose ticks carry out these steps.
+rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, std::vector<Step> steps);
+
+// An explanation form: the buttons of the storyboard rules.
+class Explanation : public rt::Form {
+protected:
+    using rt::Form::Form;
+    // "Repetir": unload the form and show it again from its design state.
+    void repeat() { reopen(); }
+    // "Volver": unload the form; the form that opened it takes input again.
+    void back() { unload(); }
+};
+
+} // namespace kinetra

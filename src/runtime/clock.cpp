@@ -1,0 +1,136 @@
+#include "runtime/clock.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
+
+namespace kinetra::rt {
+
+RealClock::RealClock()
+    : elapsed_(std::make_unique<QElapsedTimer>()), context_(std::make_unique<QObject>()),
+      timer_(new QTimer(context_.get())) {
+    elapsed_->start();
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_, &QTimer::timeout, context_.get(), [this] {
+        // A machine that was suspended for seconds does not replay every missed tick.
+        constexpr qint64 maxLag = 5000;
+        if (scheduler_)
+            scheduler_->runDue(now(), maxLag);
+    });
+}
+
+RealClock::~RealClock() = default;
+
+qint64 RealClock::now() const {
+    return elapsed_->elapsed();
+}
+
+void RealClock::wakeAt(qint64 due) {
+    if (due < 0) {
+        timer_->stop();
+        return;
+    }
+    timer_->start(int(std::clamp<qint64>(due - now(), 0, 24 * 3600 * 1000)));
+}
+
+void ManualClock::advance(qint64 ms) {
+    const qint64 target = now_ + std::max<qint64>(ms, 0);
+    if (scheduler_)
+        scheduler_->runDue(target);
+    now_ = target;
+}
+
+Scheduler::Scheduler(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+    clock_->scheduler_ = this;
+}
+
+Scheduler::~Scheduler() {
+    clock_->scheduler_ = nullptr;
+}
+
+qint64 Scheduler::now() const {
+    return firing_ >= 0 ? firing_ : clock_->now();
+}
+
+int Scheduler::add(Fire fire) {
+    const int slot = nextSlot_++;
+    slots_[slot].fire = std::move(fire);
+    return slot;
+}
+
+void Scheduler::remove(int slot) {
+    stop(slot);
+    slots_.erase(slot);
+}
+
+void Scheduler::start(int slot, int interval) {
+    auto it = slots_.find(slot);
+    if (it == slots_.end())
+        return;
+    stop(slot);
+    Slot& s = it->second;
+    s.interval = std::max(interval, 1);
+    s.running = true;
+    s.due = now() + s.interval;
+    queue_.emplace(Key{s.due, s.rank, slot}, slot);
+    rewake();
+}
+
+void Scheduler::stop(int slot) {
+    auto it = slots_.find(slot);
+    if (it == slots_.end() || !it->second.running)
+        return;
+    Slot& s = it->second;
+    queue_.erase(Key{s.due, s.rank, slot});
+    s.running = false;
+    rewake();
+}
+
+bool Scheduler::running(int slot) const {
+    auto it = slots_.find(slot);
+    return it != slots_.end() && it->second.running;
+}
+
+void Scheduler::setTieRank(int slot, int rank) {
+    auto it = slots_.find(slot);
+    if (it == slots_.end())
+        return;
+    Slot& s = it->second;
+    if (s.running) {
+        queue_.erase(Key{s.due, s.rank, slot});
+        queue_.emplace(Key{s.due, rank, slot}, slot);
+    }
+    s.rank = rank;
+}
+
+void Scheduler::runDue(qint64 upTo, qint64 maxLag) {
+    while (!queue_.empty()) {
+        auto first = queue_.begin();
+        const Key key = first->first;
+        if (key.due > upTo)
+            break;
+        queue_.erase(first);
+        Slot& s = slots_[key.slot];
+        // The next due time is kept from this one, so ticks never drift.
+        qint64 next = key.due + s.interval;
+        if (maxLag >= 0 && upTo - next > maxLag)
+            next = upTo + s.interval;
+        s.due = next;
+        queue_.emplace(Key{s.due, s.rank, key.slot}, key.slot);
+        firing_ = key.due;
+        Fire fire = s.fire; // the handler may remove its own slot
+        fire();
+        firing_ = -1;
+    }
+    rewake();
+}
+
+void Scheduler::rewake() {
+    if (firing_ >= 0)
+        return; // runDue rewakes once it has run what is due
+    clock_->wakeAt(queue_.empty() ? -1 : queue_.begin()->first.due);
+}
+
+} // namespace kinetra::rt

@@ -1,0 +1,186 @@
+#pragma once
+// The controls that handlers use. Each keeps its place and size in twips; its widget stands
+// at the rounded pixel, so moves of any number of twips add up exactly.
+
+#include "runtime/design.h"
+
+#include <QString>
+
+class QWidget;
+class QMenu;
+class QAction;
+
+namespace kinetra::rt {
+
+class Form;
+
+class Control {
+public:
+    Control(Form& form, const ControlDesign& design);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const QString& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return form_; }
+    // The control's widget (none for timers and menus); for the runtime and for tests.
+    QWidget* widget() const { return widget_; }
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setLeft(int left) { move(left, top_); }
+    void setTop(int top) { move(left_, top); }
+    void move(int left) { move(left, top_); }
+    void move(int left, int top);
+
+    virtual bool visible() const;
+    virtual void setVisible(bool visible);
+    virtual bool enabled() const;
+    virtual void setEnabled(bool enabled);
+
+protected:
+    void setWidget(QWidget* widget);
+    void setSize(int width, int height);
+    void place();
+    void raise(const Handler& handler);
+
+    Form& form_;
+    QString name_;
+    ControlKind kind_;
+    QWidget* widget_ = nullptr;
+    int left_, top_, width_, height_;
+    bool visible_;
+};
+
+class TextBox final : public Control {
+public:
+    TextBox(Form& form, const ControlDesign& design, QWidget* parent);
+    QString text() const;
+    void setText(const QString& text);
+};
+
+class Label final : public Control {
+public:
+    Label(Form& form, const ControlDesign& design, QWidget* parent);
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+private:
+    void fit();
+    bool autoSize_;
+};
+
+class CommandButton final : public Control {
+public:
+    CommandButton(Form& form, const ControlDesign& design, QWidget* parent);
+    QString caption() const;
+};
+
+class CheckBox final : public Control {
+public:
+    CheckBox(Form& form, const ControlDesign& design, QWidget* parent);
+    // 0 unchecked, 1 checked, 2 grayed.
+    int value() const;
+    // Changing the value raises Click, as a user's click does.
+    void setValue(int value);
+
+private:
+    Handler click_;
+};
+
+class ComboBox final : public Control {
+public:
+    ComboBox(Form& form, const ControlDesign& design, QWidget* parent);
+    void addItem(const QString& item);
+    int listCount() const;
+    QString list(int index) const;
+    // 0-based; -1 when nothing is selected, also after the text is typed or set by code.
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int index);
+    QString text() const;
+    void setText(const QString& text);
+
+private:
+    int listIndex_ = -1;
+};
+
+class Image final : public Control {
+public:
+    Image(Form& form, const ControlDesign& design, QWidget* parent);
+};
+
+class Line final : public Control {
+public:
+    Line(Form& form, const ControlDesign& design, QWidget* parent);
+    int x1() const { return x1_; }
+    int y1() const { return y1_; }
+    int x2() const { return x2_; }
+    int y2() const { return y2_; }
+
+private:
+    int x1_, y1_, x2_, y2_;
+};
+
+class Shape final : public Control {
+public:
+    Shape(Form& form, const ControlDesign& design, QWidget* parent);
+};
+
+class PictureBox final : public Control {
+public:
+    PictureBox(Form& form, const ControlDesign& design, QWidget* parent);
+};
+
+class Frame final : public Control {
+public:
+    Frame(Form& form, const ControlDesign& design, QWidget* parent);
+};
+
+class Timer final : public Control {
+public:
+    Timer(Form& form, const ControlDesign& design);
+    ~Timer() override;
+    int interval() const { return interval_; }
+    bool enabled() const override { return enabled_; }
+    // True starts a full new interval (nothing happens if already enabled); False cancels
+    // the pending tick. A handler may switch its own timer.
+    void setEnabled(bool enabled) override;
+    bool visible() const override { return false; }
+    void setVisible(bool) override {}
+    // Among ticks due at the same moment, lower ranks run first (default 0).
+    void setTieRank(int rank);
+
+private:
+    friend class Form;
+    void startIfEnabled();
+    void halt();
+    int slot_;
+    int interval_;
+    bool enabled_;
+};
+
+class Menu final : public Control {
+public:
+    Menu(Form& form, const ControlDesign& design);
+    ~Menu() override;
+    QString caption() const { return caption_; }
+    bool visible() const override { return visible_; }
+    void setVisible(bool visible) override;
+    bool enabled() const override;
+    void setEnabled(bool enabled) override;
+    // The entries' pop-up menu (top-level menus) or the entry's action.
+    QMenu* popup() const { return menu_; }
+    QAction* action() const { return action_; }
+
+private:
+    friend class Form;
+    void attach(Menu* entry);
+    QString caption_;
+    QMenu* menu_ = nullptr;
+    QAction* action_ = nullptr;
+};
+
+} // namespace kinetra::rt

@@ -1,0 +1,190 @@
+#pragma once
+// Declarative form designs.
+//
+// A form is described as its design table: the window's settings and one row per control,
+// with place and size in twips (1/1440 inch; 15 twips are one logical pixel), caption,
+// font, colours, flags, picture and the handler of its event. For example:
+//
+//     FormDesign{.name = "Form3", .caption = "Peso", .width = 4305, .height = 2340,
+//                .tabOrder = {"Text1", "Text2", "Command1"},
+//                .controls = {
+//                    TextBox("Text1", 1080, 960, 1215, 375).labelledBy("Label1"),
+//                    Label("Label1", 240, 960, 975, 375, "Masa").font(Sans, 12),
+//                    CommandButton("Command1", 3000, 1200, 1215, 495, "Volver").onClick(&Form3::back),
+//                    Timer("Timer1", 500).onTimer(&Form3::tick),
+//                }};
+//
+// The runtime builds the widgets from it each time the form is loaded, so every load starts
+// from the design state.
+
+#include <QList>
+#include <QString>
+#include <QtGui/QRgb>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kinetra::rt {
+
+class Form;
+
+enum class ControlKind {
+    TextBox,
+    Label,
+    CommandButton,
+    CheckBox,
+    ComboBox,
+    Image,
+    Line,
+    Shape,
+    PictureBox,
+    Frame,
+    Timer,
+    Menu
+};
+
+// The window border, numbered as the designs number them.
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+
+// Shapes of a Shape control.
+enum class ShapeKind {
+    Rectangle = 0,
+    Square = 1,
+    Oval = 2,
+    Circle = 3,
+    RoundedRectangle = 4,
+    RoundedSquare = 5
+};
+
+// Font faces of the designs; each falls back to a metric-compatible free font.
+namespace design {
+inline constexpr const char* Sans = "MS Sans Serif";
+inline constexpr const char* Serif = "MS Serif";
+inline constexpr const char* Times = "Times New Roman";
+} // namespace design
+
+struct FontSpec {
+    QString face = QString::fromLatin1(design::Sans);
+    double points = 8.25;
+    bool bold = false;
+    bool underline = false;
+};
+
+// A colour as the designs write it: &H00BBGGRR&.
+constexpr QRgb designColor(unsigned bgr) {
+    return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+using Handler = std::function<void(Form&)>;
+
+// One row of a design table. Built with the functions below and refined with chained setters.
+struct ControlDesign {
+    ControlKind kind = ControlKind::Label;
+    QString name;
+    int left = 0, top = 0, width = 0, height = 0; // a line's end points are x1,y1 to x2,y2
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QString caption; // caption of a label, button, check box, frame or menu; text of a field
+    std::optional<FontSpec> fontSpec;
+    std::optional<QRgb> foreColor, backColor;
+    bool autoSizes = false;
+    bool transparentBack = false;
+    bool isLocked = false;
+    bool isEnabled = true;
+    bool isVisible = true;
+    int checkValue = 0;
+    ShapeKind shapeKind = ShapeKind::Rectangle;
+    QString picturePath; // resource path of an SVG
+    QString description; // what a picture shows, for screen readers
+    QString accessible;  // accessible name, where it is not the caption
+    QString labelName;   // the label that names a field
+    QString container;   // the frame (or menu) this control sits in
+    int timerInterval = 0;
+    Handler handler; // Click, DblClick or Timer, by kind
+
+    ControlDesign& font(const char* face, double points, bool bold = false, bool underline = false) {
+        fontSpec = FontSpec{QString::fromLatin1(face), points, bold, underline};
+        return *this;
+    }
+    ControlDesign& autoSize() { return autoSizes = true, *this; }
+    ControlDesign& transparent() { return transparentBack = true, *this; }
+    ControlDesign& locked() { return isLocked = true, *this; }
+    ControlDesign& disabled() { return isEnabled = false, *this; }
+    ControlDesign& hidden() { return isVisible = false, *this; }
+    ControlDesign& enabled(bool on) { return isEnabled = on, *this; }
+    ControlDesign& value(int v) { return checkValue = v, *this; }
+    ControlDesign& textColor(QRgb c) { return foreColor = c, *this; }
+    ControlDesign& color(QRgb c) { return foreColor = c, *this; }
+    ControlDesign& backColour(QRgb c) { return backColor = c, *this; }
+    ControlDesign& shape(ShapeKind s) { return shapeKind = s, *this; }
+    ControlDesign& picture(const QString& path, const QString& what) {
+        picturePath = path;
+        description = what;
+        return *this;
+    }
+    ControlDesign& named(const QString& accessibleName) { return accessible = accessibleName, *this; }
+    ControlDesign& labelledBy(const QString& label) { return labelName = label, *this; }
+    ControlDesign& in(const QString& frameOrMenu) { return container = frameOrMenu, *this; }
+    // The caption-less clear button of the calculators.
+    ControlDesign& clearButton() { return named(QStringLiteral("Borrar datos")); }
+
+    template <class F> ControlDesign& onClick(void (F::*method)()) { return bind(method); }
+    template <class F> ControlDesign& onDblClick(void (F::*method)()) { return bind(method); }
+    template <class F> ControlDesign& onTimer(void (F::*method)()) { return bind(method); }
+
+private:
+    template <class F> ControlDesign& bind(void (F::*method)()) {
+        handler = [method](Form& form) { (static_cast<F&>(form).*method)(); };
+        return *this;
+    }
+};
+
+// The window and its controls.
+struct FormDesign {
+    QString name;
+    QString caption;
+    int left = 0, top = 0;     // design position (twips); Load centres the form
+    int width = 0, height = 0; // client area (twips)
+    BorderStyle border = BorderStyle::FixedDialog;
+    bool controlBox = false;
+    bool minButton = false;
+    bool maxButton = false;
+    bool showInTaskbar = false;
+    QString icon; // resource path of the window icon's SVG
+    std::optional<QRgb> backColor;
+    FontSpec font;           // the form's default font
+    QList<QString> tabOrder; // focus order; the first takes the focus when the form opens
+    std::vector<ControlDesign> controls;
+};
+
+// The rows of a design table, named after the kinds of control. A form's design function
+// says `using namespace kinetra::rt::design;` and lists them.
+namespace design {
+using rt::BorderStyle;
+using rt::designColor;
+using rt::FormDesign;
+using rt::ShapeKind;
+
+// A form's default font, e.g. `.font = Font(Serif, 9.75)`.
+inline FontSpec Font(const char* face, double points, bool bold = false, bool underline = false) {
+    return FontSpec{QString::fromLatin1(face), points, bold, underline};
+}
+
+ControlDesign TextBox(const QString& name, int left, int top, int width, int height,
+                      const QString& text = {});
+ControlDesign Label(const QString& name, int left, int top, int width, int height, const QString& caption);
+ControlDesign CommandButton(const QString& name, int left, int top, int width, int height,
+                            const QString& caption = {});
+ControlDesign CheckBox(const QString& name, int left, int top, int width, int height, const QString& caption);
+ControlDesign ComboBox(const QString& name, int left, int top, int width, int height);
+ControlDesign Image(const QString& name, int left, int top, int width, int height);
+ControlDesign Line(const QString& name, int x1, int y1, int x2, int y2);
+ControlDesign Shape(const QString& name, int left, int top, int width, int height);
+ControlDesign PictureBox(const QString& name, int left, int top, int width, int height);
+ControlDesign Frame(const QString& name, int left, int top, int width, int height,
+                    const QString& caption = {});
+ControlDesign Timer(const QString& name, int interval, bool enabled = true);
+// A top-level menu; its entries are Menu rows placed in(name) of it. A caption "-" is a separator.
+ControlDesign Menu(const QString& name, const QString& caption);
+} // namespace design
+
+} // namespace kinetra::rt

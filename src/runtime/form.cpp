@@ -1,0 +1,446 @@
+#include "runtime/form.h"
+
+#include "runtime/runtime.h"
+#include "runtime/widgets.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <map>
+
+namespace kinetra::rt {
+
+namespace {
+
+// Stacking inside a container: labels at the bottom, then lines and shapes, then pictures;
+// windowed controls (fields, buttons, boxes, frames, picture boxes) above them all.
+int layer(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Label:
+        return 0;
+    case ControlKind::Line:
+    case ControlKind::Shape:
+        return 1;
+    case ControlKind::Image:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+// What the window manager adds around a client area, learned from the first window of each
+// kind that it framed.
+std::map<int, QMargins>& learnedFrames() {
+    static std::map<int, QMargins> frames;
+    return frames;
+}
+
+bool platformHasFrames() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+int frameKind(const FormDesign& d) {
+    return int(d.border) * 2 + (d.controlBox ? 1 : 0);
+}
+
+bool hasTitleBar(const FormDesign& d) {
+    return d.border != BorderStyle::None && !(d.caption.isEmpty() && !d.controlBox);
+}
+
+} // namespace
+
+Form::Form(const FormDesign& design) : design_(design), context_(std::make_unique<QObject>()) {
+    build();
+}
+
+Form::~Form() {
+    controls_.clear();
+    context_.reset();
+    if (window_)
+        window_->deleteLater(); // it may still be inside the event that unloaded the form
+}
+
+QString Form::caption() const {
+    return design_.caption;
+}
+
+void Form::build() {
+    auto* window = new FormWindow(
+        [this] {
+            if (design_.controlBox)
+                dispatch([this] { unload(); });
+        },
+        [this] { shown(); });
+    window_ = window;
+    window_->setObjectName(design_.name);
+    window_->setWindowTitle(design_.caption);
+    if (!design_.icon.isEmpty())
+        window_->setWindowIcon(QIcon(design_.icon));
+    window_->setFont(qtFont(design_.font));
+    window_->setAccessibleName(design_.caption);
+
+    client_ = new QWidget(window_);
+    client_->setObjectName(QStringLiteral("client"));
+    if (design_.backColor) {
+        QPalette palette = client_->palette();
+        palette.setColor(QPalette::Window, QColor(*design_.backColor));
+        client_->setPalette(palette);
+        window_->setPalette(palette);
+    }
+    client_->setAutoFillBackground(true);
+    client_->setGeometry(0, 0, pixels(design_.width), pixels(design_.height));
+    window_->setFixedSize(client_->size());
+
+    const auto& rows = design_.controls;
+    std::vector<std::unique_ptr<Control>> made(rows.size());
+    std::map<QString, QWidget*> containers;
+    auto parentOf = [&](const ControlDesign& d) -> QWidget* {
+        if (d.container.isEmpty())
+            return client_;
+        auto it = containers.find(d.container);
+        return it == containers.end() ? nullptr : it->second;
+    };
+
+    // Frames first (a frame may sit in another frame), then everything else.
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].kind != ControlKind::Frame || made[i])
+                continue;
+            if (QWidget* parent = parentOf(rows[i])) {
+                made[i] = std::make_unique<Frame>(*this, rows[i], parent);
+                containers[rows[i].name] = made[i]->widget();
+                progress = true;
+            }
+        }
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ControlDesign& d = rows[i];
+        if (made[i])
+            continue;
+        QWidget* parent = parentOf(d);
+        switch (d.kind) {
+        case ControlKind::TextBox:
+            made[i] = std::make_unique<TextBox>(*this, d, parent);
+            break;
+        case ControlKind::Label:
+            made[i] = std::make_unique<Label>(*this, d, parent);
+            break;
+        case ControlKind::CommandButton:
+            made[i] = std::make_unique<CommandButton>(*this, d, parent);
+            break;
+        case ControlKind::CheckBox:
+            made[i] = std::make_unique<CheckBox>(*this, d, parent);
+            break;
+        case ControlKind::ComboBox:
+            made[i] = std::make_unique<ComboBox>(*this, d, parent);
+            break;
+        case ControlKind::Image:
+            made[i] = std::make_unique<Image>(*this, d, parent);
+            break;
+        case ControlKind::Line:
+            made[i] = std::make_unique<Line>(*this, d, parent);
+            break;
+        case ControlKind::Shape:
+            made[i] = std::make_unique<Shape>(*this, d, parent);
+            break;
+        case ControlKind::PictureBox:
+            made[i] = std::make_unique<PictureBox>(*this, d, parent);
+            break;
+        case ControlKind::Timer:
+            made[i] = std::make_unique<Timer>(*this, d);
+            break;
+        case ControlKind::Menu:
+            made[i] = std::make_unique<Menu>(*this, d);
+            break;
+        case ControlKind::Frame:
+            break; // a frame whose container does not exist is a design fault
+        }
+        Q_ASSERT_X(made[i], "Form::build", qPrintable(d.name));
+    }
+    controls_ = std::move(made);
+
+    for (int level = 0; level <= 3; ++level)
+        for (const auto& c : controls_)
+            if (c && c->widget() && layer(c->kind()) == level)
+                c->widget()->raise();
+
+    // Menus: entries join their menu; top-level menus pop up over this window.
+    for (const auto& c : controls_) {
+        if (c->kind() != ControlKind::Menu)
+            continue;
+        auto* entry = static_cast<Menu*>(c.get());
+        const QString& container = rows[size_t(&c - controls_.data())].container;
+        if (!container.isEmpty())
+            menu(container).attach(entry);
+        else
+            entry->popup()->setParent(window_, entry->popup()->windowFlags());
+    }
+    updateMenuBar();
+
+    // A field is named by the label beside it.
+    for (const ControlDesign& d : rows) {
+        if (d.labelName.isEmpty())
+            continue;
+        QWidget* field = control(d.name)->widget();
+        auto* text = static_cast<QLabel*>(label(d.labelName).widget());
+        QString name = text->text().simplified();
+        if (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        field->setAccessibleName(name);
+        text->setBuddy(field);
+    }
+
+    // Focus order: the listed controls take the focus in that order; others only by click.
+    if (!design_.tabOrder.isEmpty()) {
+        for (const auto& c : controls_)
+            if (c->widget() && c->widget()->focusPolicy() != Qt::NoFocus)
+                c->widget()->setFocusPolicy(Qt::ClickFocus);
+        QWidget* previous = nullptr;
+        for (const QString& name : design_.tabOrder) {
+            QWidget* w = control(name)->widget();
+            w->setFocusPolicy(Qt::StrongFocus);
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                combo->lineEdit()->setFocusPolicy(Qt::StrongFocus);
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+}
+
+void Form::updateMenuBar() {
+    auto* bar = window_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    bool any = false;
+    for (const auto& c : controls_)
+        if (c && c->kind() == ControlKind::Menu && static_cast<Menu*>(c.get())->popup() && c->visible())
+            any = true;
+    if (!any) {
+        delete bar;
+        client_->move(0, 0);
+        window_->setFixedSize(client_->size());
+        return;
+    }
+    if (!bar)
+        bar = new QMenuBar(window_);
+    bar->clear();
+    for (const auto& c : controls_)
+        if (c->kind() == ControlKind::Menu && static_cast<Menu*>(c.get())->popup() && c->visible())
+            bar->addMenu(static_cast<Menu*>(c.get())->popup());
+    const int h = bar->sizeHint().height();
+    bar->setGeometry(0, 0, client_->width(), h);
+    client_->move(0, h);
+    window_->setFixedSize(client_->width(), client_->height() + h);
+}
+
+Control* Form::control(const QString& name) const {
+    for (const auto& c : controls_)
+        if (c && c->name() == name)
+            return c.get();
+    qFatal("%s has no control %s", qPrintable(design_.name), qPrintable(name));
+}
+
+namespace {
+template <class T> T& as(Control* c, ControlKind kind) {
+    if (c->kind() != kind)
+        qFatal("%s is not of the kind asked for", qPrintable(c->name()));
+    return static_cast<T&>(*c);
+}
+} // namespace
+
+rt::TextBox& Form::textBox(const QString& n) const {
+    return as<rt::TextBox>(control(n), ControlKind::TextBox);
+}
+rt::Label& Form::label(const QString& n) const {
+    return as<rt::Label>(control(n), ControlKind::Label);
+}
+rt::CommandButton& Form::button(const QString& n) const {
+    return as<rt::CommandButton>(control(n), ControlKind::CommandButton);
+}
+rt::CheckBox& Form::checkBox(const QString& n) const {
+    return as<rt::CheckBox>(control(n), ControlKind::CheckBox);
+}
+rt::ComboBox& Form::comboBox(const QString& n) const {
+    return as<rt::ComboBox>(control(n), ControlKind::ComboBox);
+}
+rt::Image& Form::image(const QString& n) const {
+    return as<rt::Image>(control(n), ControlKind::Image);
+}
+rt::Line& Form::line(const QString& n) const {
+    return as<rt::Line>(control(n), ControlKind::Line);
+}
+rt::Shape& Form::shape(const QString& n) const {
+    return as<rt::Shape>(control(n), ControlKind::Shape);
+}
+rt::PictureBox& Form::pictureBox(const QString& n) const {
+    return as<rt::PictureBox>(control(n), ControlKind::PictureBox);
+}
+rt::Frame& Form::frame(const QString& n) const {
+    return as<rt::Frame>(control(n), ControlKind::Frame);
+}
+rt::Timer& Form::timer(const QString& n) const {
+    return as<rt::Timer>(control(n), ControlKind::Timer);
+}
+rt::Menu& Form::menu(const QString& n) const {
+    return as<rt::Menu>(control(n), ControlKind::Menu);
+}
+
+QWidget* Form::window() const {
+    return window_;
+}
+
+// --- place on the screen ----------------------------------------------------------------------
+
+QMargins Form::frameEstimate() const {
+    if (!hasTitleBar(design_) || !platformHasFrames())
+        return {};
+    auto it = learnedFrames().find(frameKind(design_));
+    // Until the window manager has framed a window of this kind, assume a thin border and
+    // a title bar; the form is centred again once the real frame is known.
+    return it != learnedFrames().end() ? it->second : QMargins(1, 24, 1, 1);
+}
+
+int Form::width() const {
+    const QMargins m = frameEstimate();
+    return (window_->width() + m.left() + m.right()) * TwipsPerPixel;
+}
+
+int Form::height() const {
+    const QMargins m = frameEstimate();
+    return (window_->height() + m.top() + m.bottom()) * TwipsPerPixel;
+}
+
+int Form::left() const {
+    return window_->frameGeometry().x() * TwipsPerPixel;
+}
+int Form::top() const {
+    return window_->frameGeometry().y() * TwipsPerPixel;
+}
+
+void Form::move(int left, int top) {
+    window_->move(pixels(left), pixels(top));
+}
+
+void Form::centre() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int screenWidth = area.width() * TwipsPerPixel, screenHeight = area.height() * TwipsPerPixel;
+    move(area.x() * TwipsPerPixel + (screenWidth - width()) / 2,
+         area.y() * TwipsPerPixel + (screenHeight - height()) / 2);
+}
+
+void Form::shown() {
+    if (frameLearned_ || !loaded_)
+        return;
+    if (!hasTitleBar(design_) || !platformHasFrames()) {
+        frameLearned_ = true;
+        return;
+    }
+    const QRect outer = window_->frameGeometry(), inner = window_->geometry();
+    const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+    if (m == QMargins())
+        return; // not framed yet
+    frameLearned_ = true;
+    auto& learned = learnedFrames();
+    const bool known = learned.count(frameKind(design_)) && learned[frameKind(design_)] == m;
+    learned[frameKind(design_)] = m;
+    if (!known)
+        centre(); // the outer size differs from what Load assumed
+}
+
+// --- life of a form ---------------------------------------------------------------------------
+
+void Form::setUpWindow(Form* opener, bool modal) {
+    Qt::WindowFlags flags;
+    if (!hasTitleBar(design_)) {
+        flags = (design_.showInTaskbar ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
+    } else {
+        flags = (design_.showInTaskbar || !opener) ? Qt::Window : Qt::Dialog;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (design_.controlBox)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (design_.minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (design_.maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    // A form kept off the taskbar belongs to the window that opened it.
+    if (!design_.showInTaskbar && opener)
+        window_->setParent(opener->window_, flags);
+    else
+        window_->setWindowFlags(flags);
+    window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+}
+
+void Form::startTimers() {
+    for (const auto& c : controls_)
+        if (c->kind() == ControlKind::Timer)
+            static_cast<rt::Timer*>(c.get())->startIfEnabled();
+}
+
+void Form::halt() {
+    for (const auto& c : controls_)
+        if (c->kind() == ControlKind::Timer)
+            static_cast<rt::Timer*>(c.get())->halt();
+}
+
+void Form::showForm(Factory factory) {
+    Runtime::instance().open(std::move(factory), loaded_ ? this : nullptr, true);
+}
+
+void Form::unload() {
+    Runtime::instance().unload(*this);
+}
+
+void Form::reopen() {
+    Factory factory = factory_;
+    Form* opener = opener_;
+    unload();
+    Runtime::instance().open(std::move(factory), opener, true);
+}
+
+void Form::end() {
+    throw Runtime::ProgramEnd{};
+}
+
+void Form::dispatch(const Handler& handler) {
+    Runtime::instance().dispatch(*this, [this, &handler] { handler(*this); });
+}
+
+void Form::dispatch(const std::function<void()>& handler) {
+    Runtime::instance().dispatch(*this, handler);
+}
+
+bool Form::takesInput() const {
+    return loaded_ && Runtime::instance().topForm() == this && !Runtime::instance().messageBoxCount();
+}
+
+void Form::messageBox(const QString& prompt, MessageStyle style, const QString& title,
+                      std::function<void()> then) {
+    auto* box = new QMessageBox(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                                title.isEmpty() ? Runtime::title() : title, prompt, QMessageBox::Ok, window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    Runtime::instance().boxOpened(box);
+    QObject::connect(box, &QMessageBox::finished, context_.get(), [this, then = std::move(then)] {
+        if (then)
+            dispatch(then);
+    });
+    box->show();
+}
+
+void Form::popupMenu(rt::Menu& m) {
+    if (QMenu* menu = m.popup())
+        menu->popup(QCursor::pos());
+}
+
+} // namespace kinetra::rt

@@ -1,0 +1,125 @@
+#pragma once
+// A form: a window built from its design, plus the handlers of a derived class.
+//
+//     class WeightCalculator final : public rt::Form { ... };   // Form3
+//
+// Every Show is modal: the new form blocks input to the forms beneath it (their timers keep
+// ticking) and the opener's handler simply returns; what must happen after a form or a
+// message box closes is passed on as a continuation. No nested event loop is ever run, so
+// "Repetir" pressed any number of times keeps the same depth.
+
+#include "runtime/controls.h"
+#include "runtime/design.h"
+
+#include <QMargins>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace kinetra::rt {
+
+class Runtime;
+
+enum class MessageStyle { Plain = 0, Critical = 16 };
+
+class Form {
+public:
+    using Factory = std::function<std::unique_ptr<Form>()>;
+
+    explicit Form(const FormDesign& design);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return design_.name; }
+    QString caption() const;
+    bool loaded() const { return loaded_; }
+    // The form that showed this one, while it is loaded.
+    Form* opener() const { return opener_; }
+
+    // Controls by name, of the kind the design gives them.
+    Control* control(const QString& name) const;
+    rt::TextBox& textBox(const QString& name) const;
+    rt::Label& label(const QString& name) const;
+    rt::CommandButton& button(const QString& name) const;
+    rt::CheckBox& checkBox(const QString& name) const;
+    rt::ComboBox& comboBox(const QString& name) const;
+    rt::Image& image(const QString& name) const;
+    rt::Line& line(const QString& name) const;
+    rt::Shape& shape(const QString& name) const;
+    rt::PictureBox& pictureBox(const QString& name) const;
+    rt::Frame& frame(const QString& name) const;
+    rt::Timer& timer(const QString& name) const;
+    rt::Menu& menu(const QString& name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    // Outer place and size in twips, as the screen sees the window.
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void move(int left, int top);
+    // Centres the form on the screen by its outer size (every Load does this first).
+    void centre();
+
+    // Shows another form modally, above this one.
+    template <class F> void show() {
+        showForm([] { return std::unique_ptr<Form>(std::make_unique<F>()); });
+    }
+    // Removes the form and its controls; the rest of the running handler still runs.
+    void unload();
+    // Unloads the form and shows it again from its design state, for the same opener.
+    void reopen();
+    // Ends the program at once: every form is removed and no handler runs after this one.
+    [[noreturn]] void end();
+    // A modal message box with one OK button; `then` runs once it is closed. With no title
+    // the box shows the program's title.
+    void messageBox(const QString& prompt, MessageStyle style = MessageStyle::Plain,
+                    const QString& title = {}, std::function<void()> then = {});
+    // Opens a top-level menu's entries at the mouse pointer, also while the menu is hidden.
+    void popupMenu(rt::Menu& menu);
+
+    // The window; for the runtime and for tests.
+    QWidget* window() const;
+    // For the runtime's controls: the design, and the object their connections live in.
+    const FormDesign& design() const { return design_; }
+    QObject* context() const { return context_.get(); }
+    // The form takes input: it is loaded and no modal form or box lies above it.
+    bool takesInput() const;
+
+protected:
+    // Load: runs after the runtime has centred the form and before it is shown.
+    virtual void load() {}
+
+private:
+    friend class Runtime;
+    friend class Control;
+    friend class Menu;
+    void build();
+    void showForm(Factory factory);
+    void dispatch(const Handler& handler);
+    void dispatch(const std::function<void()>& handler);
+    void startTimers();
+    void halt();
+    void updateMenuBar();
+    void learnFrame();
+    void setUpWindow(Form* opener, bool modal);
+    void shown();
+    QMargins frameEstimate() const;
+
+    FormDesign design_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unique_ptr<QObject> context_; // owns the connections of this form's widgets
+    QWidget* window_ = nullptr;
+    QWidget* client_ = nullptr;
+    Form* opener_ = nullptr;
+    Factory factory_;
+    bool loaded_ = false;
+    bool frameLearned_ = false;
+};
+
+} // namespace kinetra::rt

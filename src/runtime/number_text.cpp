@@ -1,0 +1,218 @@
+#include "runtime/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <system_error>
+
+namespace kinetra {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Significant digits handed to std::from_chars. A number halfway between two neighbouring
+// doubles never needs more than 767 significant digits, so the first 800 digits plus one
+// nonzero digit standing for everything cut off decide the rounding exactly as the whole
+// text would.
+constexpr std::size_t kKeptDigits = 800;
+
+// The exponent read from the text stops growing here. No text that fits in memory has enough
+// digits to bring an exponent this large back into the double range, so the outcome (too large,
+// or zero) is the same as with the exact exponent, and the arithmetic stays far from int64_t
+// overflow.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+
+// Outside these decimal exponents of the leading digit the result is known without converting:
+// above 10^309 every value overflows, below 10^-330 every value reads as zero. In between,
+// std::from_chars decides.
+constexpr std::int64_t kHighestTried = 310;
+constexpr std::int64_t kLowestTried = -330;
+
+} // namespace
+
+std::optional<double> NumberFromText(std::string_view text) {
+    std::size_t pos = 0;
+    const std::size_t end = text.size();
+    const auto skipBlanks = [&] {
+        while (pos < end && text[pos] == ' ')
+            ++pos;
+    };
+
+    skipBlanks();
+
+    bool negative = false;
+    if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+
+    // The digits before and after the comma, as two ranges of the text.
+    const std::size_t intBegin = pos;
+    while (pos < end && IsDigit(text[pos]))
+        ++pos;
+    const std::size_t intLength = pos - intBegin;
+    std::size_t fracBegin = pos;
+    std::size_t fracLength = 0;
+    if (pos < end && text[pos] == ',') {
+        ++pos;
+        fracBegin = pos;
+        while (pos < end && IsDigit(text[pos]))
+            ++pos;
+        fracLength = pos - fracBegin;
+    }
+    if (intLength + fracLength == 0)
+        return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (pos < end && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool exponentNegative = false;
+        if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+            exponentNegative = text[pos] == '-';
+            ++pos;
+        }
+        const std::size_t exponentBegin = pos;
+        while (pos < end && IsDigit(text[pos])) {
+            if (exponent < kExponentCap)
+                exponent = exponent * 10 + (text[pos] - '0');
+            ++pos;
+        }
+        if (pos == exponentBegin)
+            return std::nullopt;
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+
+    skipBlanks();
+    if (pos != end)
+        return std::nullopt;
+
+    // The mantissa digits run through both ranges as if the comma were not there.
+    const std::size_t digitCount = intLength + fracLength;
+    const auto digitAt = [&](std::size_t i) {
+        return i < intLength ? text[intBegin + i] : text[fracBegin + (i - intLength)];
+    };
+
+    std::size_t first = 0;
+    while (first < digitCount && digitAt(first) == '0')
+        ++first;
+    if (first == digitCount)
+        return negative ? -0.0 : 0.0;
+    std::size_t last = digitCount; // one past the last nonzero digit
+    while (digitAt(last - 1) == '0')
+        --last;
+
+    // Decimal exponent of the leading significant digit: "0,05" has -2, "123" has 2.
+    const std::int64_t leading =
+        exponent + static_cast<std::int64_t>(intLength) - static_cast<std::int64_t>(first) - 1;
+    if (leading > kHighestTried)
+        return std::nullopt;
+    if (leading < kLowestTried)
+        return negative ? -0.0 : 0.0;
+
+    // Rebuild the number as "-d.ddd...e-123", which std::from_chars reads the same way in
+    // every locale.
+    std::array<char, kKeptDigits + 16> buffer{};
+    char* out = buffer.data();
+    if (negative)
+        *out++ = '-';
+    *out++ = digitAt(first);
+    const std::size_t significant = last - first;
+    const std::size_t kept = significant < kKeptDigits ? significant : kKeptDigits;
+    if (significant > 1) {
+        *out++ = '.';
+        for (std::size_t i = first + 1; i < first + kept; ++i)
+            *out++ = digitAt(i);
+        // The digits cut off end in a nonzero digit, so they stand for something above zero.
+        if (significant > kept)
+            *out++ = '1';
+    }
+    *out++ = 'e';
+    const auto written = std::to_chars(out, buffer.data() + buffer.size(), leading);
+    out = written.ptr;
+
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(buffer.data(), out, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        if (leading < 0)
+            return negative ? -0.0 : 0.0;
+        return std::nullopt;
+    }
+    if (ec != std::errc{} || ptr != out)
+        return std::nullopt;
+    return value;
+}
+
+std::string TextFromNumber(double value) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0.0)
+        return "0";
+
+    // "-d.dddddddddddddde+ddd": the value rounded to 15 significant digits.
+    std::array<char, 32> buffer{};
+    const auto rounded =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+    if (rounded.ec != std::errc{})
+        return {};
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(rounded.ptr - buffer.data()));
+
+    const bool negative = scientific.front() == '-';
+    const std::size_t markPos = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, markPos))
+        if (IsDigit(c))
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string_view exponentText = scientific.substr(markPos + 1);
+    const bool exponentNegative = exponentText.front() == '-';
+    exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (exponentNegative)
+        exponent = -exponent;
+
+    std::string text;
+    if (negative)
+        text += '-';
+
+    if (exponent >= -4 && exponent <= 14) {
+        if (exponent < 0) {
+            text += "0,";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        } else {
+            const auto integerLength = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= integerLength) {
+                text += digits;
+                text.append(integerLength - digits.size(), '0');
+            } else {
+                text.append(digits, 0, integerLength);
+                text += ',';
+                text.append(digits, integerLength);
+            }
+        }
+        return text;
+    }
+
+    text += digits.front();
+    if (digits.size() > 1) {
+        text += ',';
+        text.append(digits, 1);
+    }
+    text += 'E';
+    text += exponentNegative ? '-' : '+';
+    if (exponentText.size() < 2)
+        text += '0';
+    text += exponentText;
+    return text;
+}
+
+} // namespace kinetra

@@ -1,0 +1,32 @@
+#pragma once
+// Number text: how Kinetra reads a number from a field and writes one back.
+// Decimal comma, no digit grouping, at most 15 significant digits, exponent form
+// ("2,345E+15") outside the fixed range. Free of widgets and of the C locale: the same text
+// means the same number whatever the system's language settings are.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kinetra {
+
+// Reads a field text (UTF-8). Accepts: optional blanks, an optional "+" or "-", digits with
+// at most one "," (at least one digit in all, so ",5" and "5," are fine), an optional exponent
+// ("E" or "e", optional sign, at least one digit), optional blanks. Only the ASCII space is a
+// blank and only the ASCII digits are digits. Anything else fails: a point, tabs, any
+// non-ASCII character, "NaN", "inf", "0x1A". A value beyond the double range fails; a value
+// too small for a double reads as zero, keeping its sign. The result is the double nearest to
+// the exact decimal value, however long the text. Never throws.
+std::optional<double> NumberFromText(std::string_view text);
+
+// Writes a finite double rounded to 15 significant digits. Decimal exponents -4 to 14 (after
+// rounding) are written in fixed notation ("29,4", "0,0001", "123456789012345"), others as
+// "d,dddE+dd" ("1E-05", "6,67E-11", "1,23456789012346E+15"); trailing zeros are dropped and
+// there is no digit grouping. Zero and negative zero are written "0".
+// Precondition: value is finite (callers treat infinity and NaN as a failed computation);
+// for a non-finite value the result is an empty text.
+// Reading the text back gives the value rounded to 15 digits, except for the few doubles next
+// to DBL_MAX, whose rounded text ("1,79769313486232E+308") lies beyond the double range.
+std::string TextFromNumber(double value);
+
+} // namespace kinetra

@@ -1,0 +1,207 @@
+#include "runtime/runtime.h"
+
+#include "runtime/arithmetic.h"
+#include "runtime/number_text.h"
+#include "runtime/widgets.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <algorithm>
+#include <cmath>
+
+namespace kinetra::rt {
+
+namespace {
+Runtime* current = nullptr;
+} // namespace
+
+QString Runtime::title() {
+    return QStringLiteral("Kinetra  1.0");
+}
+
+Runtime::Runtime(std::unique_ptr<Clock> clock)
+    : scheduler_(std::make_unique<Scheduler>(clock ? std::move(clock) : std::make_unique<RealClock>())),
+      translator_(std::make_unique<QTranslator>()) {
+    Q_ASSERT(!current);
+    current = this;
+    // Qt's own texts (the message box's button, a field's context menu) in Spanish.
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    QLocale::setDefault(spanish);
+    if (translator_->load(spanish, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator_.get());
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QApplication::setFont(qtFont(FontSpec{}));
+    installAccessibility();
+    onEnd_ = [] { QCoreApplication::exit(0); };
+}
+
+Runtime::~Runtime() {
+    ended_ = true;
+    for (auto& form : forms_) {
+        form->loaded_ = false;
+        form->halt();
+    }
+    unloaded_.clear();
+    forms_.clear();
+    QCoreApplication::removeTranslator(translator_.get());
+    current = nullptr;
+}
+
+Runtime& Runtime::instance() {
+    Q_ASSERT(current);
+    return *current;
+}
+
+int Runtime::runProgram(const QString& icon, const std::function<void(Runtime&)>& startUp) {
+    // The program takes no command line: Qt is handed only the program's name.
+    static char name[] = "kinetra";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kinetra"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
+    if (!icon.isEmpty())
+        QApplication::setWindowIcon(QIcon(icon));
+    Runtime runtime;
+    startUp(runtime);
+    return QApplication::exec();
+}
+
+std::vector<Form*> Runtime::forms() const {
+    std::vector<Form*> list;
+    for (const auto& f : forms_)
+        list.push_back(f.get());
+    return list;
+}
+
+Form* Runtime::topForm() const {
+    return forms_.empty() ? nullptr : forms_.back().get();
+}
+
+std::vector<QWidget*> Runtime::messageBoxes() const {
+    std::vector<QWidget*> list;
+    for (const auto& box : boxes_)
+        if (box && box->isVisible())
+            list.push_back(box);
+    return list;
+}
+
+void Runtime::boxOpened(QWidget* box) {
+    boxes_.removeAll(nullptr);
+    boxes_.append(box);
+}
+
+Form& Runtime::open(Form::Factory factory, Form* opener, bool modal) {
+    std::unique_ptr<Form> made = factory();
+    Form& form = *made;
+    form.factory_ = std::move(factory);
+    form.opener_ = opener;
+    form.setUpWindow(opener, modal);
+    form.loaded_ = true;
+    forms_.push_back(std::move(made));
+    anyLoaded_ = true;
+    // Load: the design's timers start counting, the form is centred, then its own handler.
+    dispatch(form, [&form] {
+        form.startTimers();
+        form.centre();
+        form.load();
+    });
+    if (form.loaded_ && !ended_) {
+        form.window_->show();
+        form.window_->raise();
+        form.window_->activateWindow();
+        if (!form.design_.tabOrder.isEmpty())
+            form.control(form.design_.tabOrder.front())->widget()->setFocus(Qt::OtherFocusReason);
+    }
+    return form;
+}
+
+void Runtime::unload(Form& form) {
+    if (!form.loaded_)
+        return;
+    // Forms that this one opened go first.
+    std::vector<Form*> above;
+    for (const auto& f : forms_)
+        if (f->opener_ == &form)
+            above.push_back(f.get());
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        unload(**it);
+    form.loaded_ = false;
+    form.halt();
+    form.window_->hide();
+    for (auto& f : forms_)
+        if (f->opener_ == &form)
+            f->opener_ = nullptr;
+    auto it = std::find_if(forms_.begin(), forms_.end(), [&form](const auto& f) { return f.get() == &form; });
+    if (it != forms_.end()) {
+        unloaded_.push_back(std::move(*it));
+        forms_.erase(it);
+    }
+    if (depth_ == 0)
+        finish();
+}
+
+void Runtime::dispatch(Form& form, const std::function<void()>& handler) {
+    if (ended_ || !form.loaded_)
+        return;
+    ++depth_;
+    try {
+        handler();
+    } catch (const Abandoned&) {
+        // The handler ends here, silently; what it wrote stays.
+    } catch (const ProgramEnd&) {
+        --depth_;
+        if (depth_ > 0)
+            throw; // up to the handler where the event entered
+        endNow();
+        return;
+    }
+    --depth_;
+    if (depth_ == 0)
+        finish();
+}
+
+void Runtime::finish() {
+    unloaded_.clear();
+    if (anyLoaded_ && forms_.empty() && !ended_)
+        endNow();
+}
+
+void Runtime::endNow() {
+    if (ended_)
+        return;
+    ended_ = true;
+    for (auto& form : forms_) {
+        form->loaded_ = false;
+        form->halt();
+        form->window_->hide();
+    }
+    for (auto& form : forms_)
+        unloaded_.push_back(std::move(form));
+    forms_.clear();
+    unloaded_.clear();
+    if (onEnd_)
+        onEnd_();
+}
+
+double NumberFromText(const QString& text) {
+    const std::optional<double> value = kinetra::NumberFromText(text.toStdString());
+    if (!value)
+        abandon();
+    return *value;
+}
+
+QString TextFromNumber(double value) {
+    if (!std::isfinite(value))
+        abandon();
+    return QString::fromStdString(kinetra::TextFromNumber(value));
+}
+
+} // namespace kinetra::rt

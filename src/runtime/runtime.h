@@ -1,0 +1,101 @@
+#pragma once
+// The forms runtime: the program's windows, their events and their timers.
+//
+// Layers, from the bottom up:
+//   number_text, arithmetic  widget-free: field texts to numbers and back, checked formulas
+//   clock                    the one clock that paces every timer (real or manual)
+//   design, controls, form   declarative designs in twips and the forms built from them
+//   runtime                  start-up, the loaded forms, the event boundary, End
+// Forms (calculators, explanations, pages, the main window) stand on top and never touch
+// Qt's widget API themselves.
+//
+// Every event (click, double-click, load, tick, a closed message box) enters a handler
+// through the event boundary: an Abandoned failure inside ends that handler silently, End
+// removes every form, and unloaded forms are destroyed once the outermost handler returns.
+
+#include "runtime/clock.h"
+#include "runtime/form.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTranslator;
+
+namespace kinetra::rt {
+
+class Runtime {
+public:
+    // The application's title, shown by a message box that is given none.
+    static QString title();
+
+    // Sets up the running QApplication: Spanish texts, style, fonts, the clock.
+    // With no clock given, a RealClock paces the timers.
+    explicit Runtime(std::unique_ptr<Clock> clock = nullptr);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& instance();
+
+    Scheduler& scheduler() { return *scheduler_; }
+    // Loads and shows the start-up form, not modally.
+    template <class F> F& start() {
+        return static_cast<F&>(
+            open([] { return std::unique_ptr<Form>(std::make_unique<F>()); }, nullptr, false));
+    }
+    // Loads and shows a form modally with no opener (the tests open forms this way).
+    template <class F> F& show() {
+        return static_cast<F&>(
+            open([] { return std::unique_ptr<Form>(std::make_unique<F>()); }, nullptr, true));
+    }
+
+    // The loaded forms, in the order they were loaded.
+    std::vector<Form*> forms() const;
+    // The form that takes input: the last one shown.
+    Form* topForm() const;
+    // The message boxes that are open, oldest first.
+    std::vector<QWidget*> messageBoxes() const;
+    int messageBoxCount() const { return int(messageBoxes().size()); }
+    bool ended() const { return ended_; }
+    // What happens when the program ends (End, or no form left); quits the event loop unless replaced.
+    void setOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
+
+    // Starts a QApplication of its own (no command line handed to Qt), shows the start-up
+    // form F and runs until the program ends.
+    template <class F> static int run(const QString& icon) {
+        return runProgram(icon, [](Runtime& runtime) { runtime.start<F>(); });
+    }
+
+private:
+    friend class Form;
+    struct ProgramEnd {};
+    static int runProgram(const QString& icon, const std::function<void(Runtime&)>& startUp);
+    Form& open(Form::Factory factory, Form* opener, bool modal);
+    void unload(Form& form);
+    void dispatch(Form& form, const std::function<void()>& handler);
+    void finish();
+    void endNow();
+    void boxOpened(QWidget* box);
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<QTranslator> translator_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<std::unique_ptr<Form>> unloaded_;
+    std::function<void()> onEnd_;
+    QList<QPointer<QWidget>> boxes_;
+    int depth_ = 0;
+    bool ended_ = false;
+    bool anyLoaded_ = false;
+};
+
+// Field texts and numbers, for handlers: a text that is not a number, and a number that is
+// not finite, abandon the handler.
+double NumberFromText(const QString& text);
+QString TextFromNumber(double value);
+
+} // namespace kinetra::rt

@@ -1,0 +1,211 @@
+#include "runtime/widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+#include <cmath>
+#include <memory>
+
+namespace kinetra::rt {
+
+QFont qtFont(const FontSpec& spec) {
+    QFont font;
+    QStringList families{spec.face};
+    if (spec.face == QLatin1String(design::Sans))
+        families << QStringLiteral("Liberation Sans") << QStringLiteral("Arial");
+    else
+        families << QStringLiteral("Liberation Serif") << QStringLiteral("Times New Roman");
+    font.setFamilies(families);
+    font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+namespace {
+
+// Pictures: a graphic named by what it shows.
+class PictureAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
+// Lines and shapes are decoration: screen readers skip them.
+class DecorationAccessible final : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
+    Q_UNUSED(key);
+    if (auto* picture = dynamic_cast<PictureView*>(object))
+        return new PictureAccessible(picture);
+    if (auto* w = dynamic_cast<LineView*>(object))
+        return new DecorationAccessible(w);
+    if (auto* w = dynamic_cast<ShapeView*>(object))
+        return new DecorationAccessible(w);
+    if (auto* w = dynamic_cast<PictureBoxView*>(object))
+        return new DecorationAccessible(w);
+    return nullptr;
+}
+
+QSvgRenderer& renderer(const QString& path) {
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+    auto& slot = renderers[path];
+    if (!slot)
+        slot = std::make_shared<QSvgRenderer>(path);
+    return *slot;
+}
+
+} // namespace
+
+void installAccessibility() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(accessibleFactory);
+        installed = true;
+    }
+}
+
+FormWindow::FormWindow(std::function<void()> closeRequested, std::function<void()> shown)
+    : closeRequested_(std::move(closeRequested)), shown_(std::move(shown)) {}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The form decides: with a close box it unloads as its "Volver" does, without one it stays.
+    event->ignore();
+    if (closeRequested_)
+        closeRequested_();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_)
+        shown_();
+}
+
+bool FormWindow::event(QEvent* event) {
+    // Once the window manager has framed the window, its outer size is known.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() && shown_)
+        shown_();
+    return QWidget::event(event);
+}
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (keypadDecimal && !isReadOnly()) {
+        insert(QStringLiteral(","));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (doubleClicked)
+        doubleClicked();
+}
+
+PictureView::PictureView(const QString& path, QWidget* parent) : QWidget(parent), path_(path) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    if (path_.isEmpty())
+        return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * dpr).toSize();
+    const QString key =
+        QStringLiteral("kinetra:%1@%2x%3").arg(path_).arg(device.width()).arg(device.height());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QImage image(device, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer(path_).render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
+        p.end();
+        pixmap = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, pixmap);
+    }
+    pixmap.setDevicePixelRatio(dpr);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap);
+}
+
+LineView::LineView(QPoint from, QPoint to, QColor color, QWidget* parent)
+    : QWidget(parent), from_(from), to_(to), color_(color) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QPen pen(color_, 1);
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    if (devicePixelRatioF() != 1.0)
+        p.setRenderHint(QPainter::Antialiasing);
+    const QPointF half(0.5, 0.5);
+    p.drawLine(QPointF(from_) + half, QPointF(to_) + half);
+}
+
+ShapeView::ShapeView(ShapeKind shape, QColor color, QWidget* parent)
+    : QWidget(parent), shape_(shape), color_(color) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color_, 1));
+    QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool square =
+        shape_ == ShapeKind::Square || shape_ == ShapeKind::Circle || shape_ == ShapeKind::RoundedSquare;
+    if (square) {
+        const qreal side = std::min(r.width(), r.height());
+        r = QRectF(r.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    }
+    switch (shape_) {
+    case ShapeKind::Oval:
+    case ShapeKind::Circle:
+        p.drawEllipse(r);
+        break;
+    case ShapeKind::RoundedRectangle:
+    case ShapeKind::RoundedSquare:
+        p.drawRoundedRect(r, 4, 4);
+        break;
+    default:
+        p.drawRect(r);
+    }
+}
+
+PictureBoxView::PictureBoxView(QColor back, QWidget* parent) : QWidget(parent), back_(back) {}
+
+void PictureBoxView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, back_);
+    // A sunken edge, as a picture box has by default.
+    p.setPen(back_.darker(170));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(back_.lighter(150));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace kinetra::rt

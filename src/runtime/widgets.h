@@ -1,0 +1,106 @@
+#pragma once
+// The runtime's own widgets and the mapping from design units to Qt's: twips to logical
+// pixels, design fonts to pixel-sized fonts. Internal to the runtime.
+
+#include "runtime/design.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+
+namespace kinetra::rt {
+
+inline constexpr int TwipsPerPixel = 15;
+
+// The logical pixel a twip position falls on, rounded to the nearest (halves away from zero).
+constexpr int pixels(int twips) {
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+// A design font at its pixel size for 96 dpi (8.25 pt is 11 px), with free fallbacks.
+QFont qtFont(const FontSpec& spec);
+
+// Registers the accessibility interfaces of the runtime's widgets (once).
+void installAccessibility();
+
+// A form's window. It never closes itself: a close request goes to the form.
+class FormWindow final : public QWidget {
+public:
+    FormWindow(std::function<void()> closeRequested, std::function<void()> shown);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::function<void()> closeRequested_;
+    std::function<void()> shown_;
+};
+
+// A text box: the keypad's decimal key types the comma the program reads.
+class FieldEdit final : public QLineEdit {
+public:
+    explicit FieldEdit(QWidget* parent);
+    std::function<void()> doubleClicked;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A picture drawn from SVG at the widget's size times the device pixel ratio; each size is
+// rendered once, when first shown, and then reused.
+class PictureView final : public QWidget {
+public:
+    PictureView(const QString& path, QWidget* parent);
+    const QString& path() const { return path_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString path_;
+};
+
+// A line between two points, drawn by its container's coordinates.
+class LineView final : public QWidget {
+public:
+    LineView(QPoint from, QPoint to, QColor color, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint from_, to_; // relative to the widget
+    QColor color_;
+};
+
+class ShapeView final : public QWidget {
+public:
+    ShapeView(ShapeKind shape, QColor color, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ShapeKind shape_;
+    QColor color_;
+};
+
+// A picture box with no picture: its back colour inside a sunken edge.
+class PictureBoxView final : public QWidget {
+public:
+    PictureBoxView(QColor back, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor back_;
+};
+
+} // namespace kinetra::rt

@@ -1,0 +1,106 @@
+#include "support/session.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+namespace kinetra::test {
+
+Session::Session() {
+    auto clock = std::make_unique<rt::ManualClock>();
+    clock_ = clock.get();
+    runtime_ = std::make_unique<rt::Runtime>(std::move(clock));
+    runtime_->setOnEnd([] {});
+}
+
+Session::~Session() {
+    runtime_.reset();
+    settle();
+}
+
+void Session::advance(qint64 ms) {
+    clock_->advance(ms);
+    settle();
+}
+
+void Session::settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+QWidget* search(QAccessibleInterface* node, const QString& name) {
+    if (!node)
+        return nullptr;
+    if (node->text(QAccessible::Name) == name && node->object() && node->object()->isWidgetType())
+        return static_cast<QWidget*>(node->object());
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QWidget* found = search(node->child(i), name))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+QWidget* findByName(const rt::Form& form, const QString& name) {
+    return search(QAccessible::queryAccessibleInterface(form.window()), name);
+}
+
+QString accessibleName(const QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+void click(const rt::Form& form, const QString& name) {
+    QWidget* w = findByName(form, name);
+    QVERIFY2(w, qPrintable(QStringLiteral("no control named \"%1\" on %2").arg(name, form.name())));
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void type(QWidget* field, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit)
+        edit = field->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void type(const rt::Form& form, const QString& fieldName, const QString& text) {
+    QWidget* w = findByName(form, fieldName);
+    QVERIFY2(w, qPrintable(QStringLiteral("no field named \"%1\" on %2").arg(fieldName, form.name())));
+    type(w, text);
+}
+
+int messageBoxCount() {
+    return rt::Runtime::instance().messageBoxCount();
+}
+
+namespace {
+QMessageBox* newestBox() {
+    const auto boxes = rt::Runtime::instance().messageBoxes();
+    return boxes.empty() ? nullptr : qobject_cast<QMessageBox*>(boxes.back());
+}
+} // namespace
+
+QString messageBoxText() {
+    return newestBox() ? newestBox()->text() : QString();
+}
+QString messageBoxTitle() {
+    return newestBox() ? newestBox()->windowTitle() : QString();
+}
+
+void answerMessageBox() {
+    QMessageBox* box = newestBox();
+    QVERIFY(box);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace kinetra::test

@@ -1,0 +1,68 @@
+#pragma once
+// A program session for tests: the forms runtime on a manual clock, and the user's hands.
+// Tests open forms, type into fields, press buttons, advance virtual time and read what the
+// forms show; they never sleep.
+
+#include "runtime/runtime.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QAccessibleInterface;
+
+namespace kinetra::test {
+
+class Session {
+public:
+    Session();
+    ~Session();
+
+    rt::Runtime& runtime() { return *runtime_; }
+    rt::ManualClock& clock() { return *clock_; }
+
+    // Advances virtual time by ms: every tick due meanwhile runs, in order.
+    void advance(qint64 ms);
+    // Opens a form modally with no opener, as if a form beneath had shown it.
+    template <class F> F& open() {
+        F& form = runtime_->show<F>();
+        settle();
+        return form;
+    }
+    // Starts the program's start-up form.
+    template <class F> F& start() {
+        F& form = runtime_->start<F>();
+        settle();
+        return form;
+    }
+    rt::Form* top() const { return runtime_->topForm(); }
+    template <class F> F* top() const { return dynamic_cast<F*>(runtime_->topForm()); }
+    int formCount() const { return int(runtime_->forms().size()); }
+    // The program ended (End, or no form left).
+    bool ended() const { return runtime_->ended(); }
+
+    // Runs pending events and destroys unloaded windows.
+    void settle();
+
+private:
+    rt::ManualClock* clock_;
+    std::unique_ptr<rt::Runtime> runtime_;
+};
+
+// The widget of a form that assistive technology knows by this name (a button's caption
+// without "&", a field's label, a picture's description); null when there is none.
+QWidget* findByName(const rt::Form& form, const QString& accessibleName);
+// The accessible name of a control's widget.
+QString accessibleName(const QWidget* widget);
+// Presses the button known by this name, as a mouse click does.
+void click(const rt::Form& form, const QString& accessibleName);
+// Replaces a field's text by typing it, key by key.
+void type(QWidget* field, const QString& text);
+void type(const rt::Form& form, const QString& fieldName, const QString& text);
+// The message boxes open now, and pressing OK on the newest.
+int messageBoxCount();
+QString messageBoxText();
+QString messageBoxTitle();
+void answerMessageBox();
+
+} // namespace kinetra::test

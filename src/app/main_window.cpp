@@ -13,7 +13,9 @@ rt::FormDesign MainWindow::design() {
         .name = "Form1",
         .caption = "Kinetra",
         .width = 3720,
-        .height = 3495,
+        // The bottom row (Top 3120, 615 high) would stand 240 twips below a client area of
+        // 3495; the window is as tall as its buttons need, with the same margin as at the top.
+        .height = 3855,
         .border = BorderStyle::FixedDialog,
         .controlBox = true,
         .minButton = true,

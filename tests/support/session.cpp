@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace kinetra::test {
 
 Session::Session() {
@@ -32,20 +35,34 @@ void Session::settle() {
 }
 
 namespace {
-QWidget* search(QAccessibleInterface* node, const QString& name) {
+using Roles = std::initializer_list<QAccessible::Role>;
+
+QWidget* search(QAccessibleInterface* node, const QString& name, Roles roles) {
     if (!node)
         return nullptr;
-    if (node->text(QAccessible::Name) == name && node->object() && node->object()->isWidgetType())
+    const bool roleMatches = roles.size() == 0 || std::find(roles.begin(), roles.end(), node->role()) != roles.end();
+    if (roleMatches && node->text(QAccessible::Name) == name && node->object() && node->object()->isWidgetType())
         return static_cast<QWidget*>(node->object());
     for (int i = 0; i < node->childCount(); ++i)
-        if (QWidget* found = search(node->child(i), name))
+        if (QWidget* found = search(node->child(i), name, roles))
             return found;
     return nullptr;
+}
+
+// A field shares its name with the label that names it; typing goes to the field.
+QWidget* findField(const rt::Form& form, const QString& name) {
+    return search(QAccessible::queryAccessibleInterface(form.window()), name,
+                  {QAccessible::EditableText, QAccessible::ComboBox});
+}
+
+QWidget* findButton(const rt::Form& form, const QString& name) {
+    return search(QAccessible::queryAccessibleInterface(form.window()), name,
+                  {QAccessible::Button, QAccessible::CheckBox});
 }
 } // namespace
 
 QWidget* findByName(const rt::Form& form, const QString& name) {
-    return search(QAccessible::queryAccessibleInterface(form.window()), name);
+    return search(QAccessible::queryAccessibleInterface(form.window()), name, {});
 }
 
 QString accessibleName(const QWidget* widget) {
@@ -54,7 +71,7 @@ QString accessibleName(const QWidget* widget) {
 }
 
 void click(const rt::Form& form, const QString& name) {
-    QWidget* w = findByName(form, name);
+    QWidget* w = findButton(form, name);
     QVERIFY2(w, qPrintable(QStringLiteral("no control named \"%1\" on %2").arg(name, form.name())));
     QTest::mouseClick(w, Qt::LeftButton);
 }
@@ -70,7 +87,7 @@ void type(QWidget* field, const QString& text) {
 }
 
 void type(const rt::Form& form, const QString& fieldName, const QString& text) {
-    QWidget* w = findByName(form, fieldName);
+    QWidget* w = findField(form, fieldName);
     QVERIFY2(w, qPrintable(QStringLiteral("no field named \"%1\" on %2").arg(fieldName, form.name())));
     type(w, text);
 }

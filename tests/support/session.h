@@ -54,9 +54,9 @@ private:
 QWidget* findByName(const rt::Form& form, const QString& accessibleName);
 // The accessible name of a control's widget.
 QString accessibleName(const QWidget* widget);
-// Presses the button known by this name, as a mouse click does.
+// Presses the button (or check box) known by this name, as a mouse click does.
 void click(const rt::Form& form, const QString& accessibleName);
-// Replaces a field's text by typing it, key by key.
+// Replaces a field's text by typing it, key by key; the field is found by its accessible name.
 void type(QWidget* field, const QString& text);
 void type(const rt::Form& form, const QString& fieldName, const QString& text);
 // The message boxes open now, and pressing OK on the newest.

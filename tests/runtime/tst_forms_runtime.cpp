@@ -1,0 +1,344 @@
+// The forms runtime as the forms see it: designs in twips, timers on the clock, modality,
+// the abandoned handler, message boxes and the end of the program.
+#include "runtime/arithmetic.h"
+#include "runtime/runtime.h"
+#include "support/session.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kinetra;
+
+namespace {
+
+// A small form that exercises what the real forms use.
+class Probe : public rt::Form {
+public:
+    explicit Probe(const rt::FormDesign& d = design()) : Form(d) {}
+    QStringList ticks;
+    int loads = 0;
+
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {
+            .name = "Probe",
+            .caption = "Prueba",
+            .width = 6000,
+            .height = 4000,
+            .controlBox = true,
+            .tabOrder = {"Text2", "Text1", "Command1"},
+            .controls =
+                {
+                    TextBox("Text1", 120, 120, 1200, 375).labelledBy("Label1"),
+                    TextBox("Text2", 120, 600, 1200, 375),
+                    Label("Label1", 1440, 120, 735, 500, "Abscisa inicial"),
+                    Label("Label2", 1440, 700, 300, 300, "Kinetra  1.0").autoSize().font(Sans, 18),
+                    CommandButton("Command1", 120, 1200, 1215, 495, "&Volver").onClick(&Probe::back),
+                    CommandButton("Command2", 1440, 1200, 1215, 495, "Dividir").onClick(&Probe::divide),
+                    CommandButton("Command3", 2880, 1200, 1215, 495, "Mensaje").onClick(&Probe::message),
+                    CommandButton("Command4", 4200, 1200, 1215, 495, "Salir").onClick(&Probe::quit),
+                    Image("Image1", 0, 2000, 480, 480).picture(":/globe_icon.svg", "globo terráqueo"),
+                    PictureBox("Picture1", 0, 2200, 975, 135).backColour(qRgb(128, 64, 0)),
+                    Line("Line1", 120, 3000, 3000, 3000),
+                    Timer("Fast", 75).onTimer(&Probe::fast),
+                    Timer("Slow", 3000).onTimer(&Probe::slow),
+                    Timer("Later", 105, false).onTimer(&Probe::later),
+                },
+        };
+    }
+
+protected:
+    void load() override { ++loads; }
+
+private:
+    void back() { unload(); }
+    // Writes its first result, then fails: what it wrote stays.
+    void divide() {
+        textBox("Text2").setText("antes");
+        const Real d = rt::NumberFromText(textBox("Text1").text());
+        textBox("Text2").setText(rt::TextFromNumber((Real(1) / d).value()));
+    }
+    void message() {
+        messageBox("Hola", rt::MessageStyle::Plain, {}, [this] { textBox("Text2").setText("cerrado"); });
+    }
+    void quit() {
+        end();
+        textBox("Text2").setText("después de End"); // never runs
+    }
+    void fast() {
+        ticks << "Fast";
+        image("Image1").move(image("Image1").left() + 50);
+    }
+    void slow() {
+        ticks << "Slow";
+        timer("Fast").setEnabled(false);
+        timer("Later").setEnabled(true);
+        timer("Slow").setEnabled(false);
+    }
+    void later() {
+        ticks << "Later";
+        image("Image1").move(image("Image1").left() + 49);
+    }
+};
+
+// The same form without a close box.
+class BoxlessProbe final : public Probe {
+public:
+    BoxlessProbe() : Probe(boxless()) {}
+    static rt::FormDesign boxless() {
+        rt::FormDesign d = design();
+        d.controlBox = false;
+        return d;
+    }
+};
+
+} // namespace
+
+class FormsRuntime : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+private Q_SLOTS:
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() { session.reset(); }
+
+    void twipsAddUpExactly() {
+        auto& form = session->open<Probe>();
+        auto& image = form.image("Image1");
+        for (int i = 0; i < 40; ++i)
+            image.move(image.left() + 50);
+        QCOMPARE(image.left(), 2000);
+        QCOMPARE(image.widget()->x(), 2000 / 15 + 0);
+        for (int i = 0; i < 30; ++i)
+            image.move(image.left() + 49);
+        QCOMPARE(image.left(), 3470);
+        QCOMPARE(image.widget()->x(), 231); // 3470 / 15 = 231.33, rounded
+        image.move(-360, -360);
+        QCOMPARE(image.widget()->pos(), QPoint(-24, -24));
+    }
+
+    void fontsArePixelSizedFromPoints_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("8.25") << 8.25 << 11;
+        QTest::newRow("9.75") << 9.75 << 13;
+        QTest::newRow("12") << 12.0 << 16;
+        QTest::newRow("13.5") << 13.5 << 18;
+        QTest::newRow("18") << 18.0 << 24;
+        QTest::newRow("24") << 24.0 << 32;
+    }
+    void fontsArePixelSizedFromPoints() {
+        QFETCH(double, points);
+        QFETCH(int, pixels);
+        rt::FormDesign d = Probe::design();
+        d.controls[2].font(rt::design::Sans, points);
+        Probe form(d);
+        QCOMPARE(form.label("Label1").widget()->font().pixelSize(), pixels);
+        QVERIFY(form.label("Label1").widget()->font().families().contains("Liberation Sans"));
+    }
+
+    void labelsWrapOrSizeThemselves() {
+        auto& form = session->open<Probe>();
+        auto* wrapped = static_cast<QLabel*>(form.label("Label1").widget());
+        QVERIFY(wrapped->wordWrap());
+        QCOMPARE(form.label("Label1").width(), 735); // keeps its box
+        const QFontMetrics metrics(wrapped->font());
+        QVERIFY(metrics.horizontalAdvance("Abscisa inicial") > wrapped->width()); // so it takes two lines
+        QVERIFY(metrics.horizontalAdvance("inicial") <= wrapped->width());
+        auto& grown = form.label("Label2");
+        const QFontMetrics big(grown.widget()->font());
+        QCOMPARE(grown.width(), big.horizontalAdvance("Kinetra  1.0") * 15);
+        QVERIFY(grown.width() > 300);
+    }
+
+    void windowedControlsLieOverPictures() {
+        auto& form = session->open<Probe>();
+        QWidget* client = form.image("Image1").widget()->parentWidget();
+        const auto children = client->children();
+        const qsizetype picture = children.indexOf(form.image("Image1").widget());
+        const qsizetype strip = children.indexOf(form.pictureBox("Picture1").widget());
+        const qsizetype label = children.indexOf(form.label("Label1").widget());
+        QVERIFY(label < picture);
+        QVERIFY(picture < strip); // later children are drawn on top
+    }
+
+    void timersTickAtExactIntervals() {
+        auto& form = session->open<Probe>();
+        session->advance(74);
+        QVERIFY(form.ticks.isEmpty()); // the first tick comes one interval after the load
+        session->advance(1);
+        QCOMPARE(form.ticks, QStringList{"Fast"});
+        session->advance(3000 - 75);
+        // At 3000 ms the 40th tick of Fast and Slow's tick are due together; design order first.
+        QCOMPARE(form.ticks.count("Fast"), 40);
+        QCOMPARE(form.ticks.last(), QString("Slow"));
+        // Enabling a stopped timer starts a full interval from that moment.
+        session->advance(104);
+        QCOMPARE(form.ticks.count("Later"), 0);
+        session->advance(1);
+        QCOMPARE(form.ticks.count("Later"), 1);
+        session->advance(105 * 99);
+        QCOMPARE(form.ticks.count("Later"), 100);
+        QCOMPARE(form.ticks.count("Fast"), 40);
+        QCOMPARE(form.image("Image1").left(), 40 * 50 + 100 * 49);
+    }
+
+    void tiesCanRunEitherWay() {
+        auto& form = session->open<Probe>();
+        form.timer("Slow").setTieRank(-1);
+        session->advance(3000);
+        QCOMPARE(form.ticks.count("Fast"), 39);
+        QCOMPARE(form.ticks.last(), QString("Slow"));
+    }
+
+    void timersKeepTickingBeneathAModalForm() {
+        auto& below = session->open<Probe>();
+        below.timer("Slow").setEnabled(false);
+        session->runtime().show<Probe>(); // a second form on top
+        session->advance(750);
+        QCOMPARE(below.ticks.count("Fast"), 10);
+        QCOMPARE(session->top()->window()->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!below.takesInput());
+        QVERIFY(session->top()->takesInput());
+    }
+
+    void unloadStopsTimersAndTheProgramEndsWithTheLastForm() {
+        auto& form = session->open<Probe>();
+        test::click(form, "Volver");
+        session->settle();
+        QCOMPARE(session->formCount(), 0);
+        QVERIFY(session->ended());
+        session->advance(10000); // nothing left to tick
+    }
+
+    void reopeningKeepsOneLevelAndStartsFromTheDesign() {
+        auto& opener = session->open<Probe>();
+        opener.timer("Fast").setEnabled(false);
+        opener.timer("Slow").setEnabled(false);
+        session->runtime().show<Probe>();
+        for (int i = 0; i < 200; ++i) {
+            session->advance(100);
+            session->top()->reopen();
+            session->settle();
+        }
+        QCOMPARE(session->formCount(), 2);
+        auto* top = dynamic_cast<Probe*>(session->top());
+        QCOMPARE(top->loads, 1);
+        QCOMPARE(top->image("Image1").left(), 0);
+        QCOMPARE(top->ticks.size(), 0);
+        test::click(*top, "Volver");
+        session->settle();
+        QCOMPARE(session->top(), &opener);
+        QVERIFY(opener.takesInput());
+    }
+
+    void failuresAbandonTheHandlerKeepingWhatItWrote_data() {
+        QTest::addColumn<QString>("divisor");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("number") << "4" << "0,25";
+        QTest::newRow("zero") << "0" << "antes";
+        QTest::newRow("letter") << "abc" << "antes";
+        QTest::newRow("point") << "9.8" << "antes";
+        QTest::newRow("tiny") << "1E-320" << "antes"; // 1/1E-320 is beyond the double range
+    }
+    void failuresAbandonTheHandlerKeepingWhatItWrote() {
+        QFETCH(QString, divisor);
+        QFETCH(QString, shown);
+        auto& form = session->open<Probe>();
+        test::type(form, "Abscisa inicial", divisor);
+        test::click(form, "Dividir");
+        QCOMPARE(form.textBox("Text2").text(), shown);
+        QVERIFY(form.loaded());
+    }
+
+    void checkedArithmetic() {
+        QVERIFY_THROWS_EXCEPTION(Abandoned, Real(1) / Real(0));
+        QVERIFY_THROWS_EXCEPTION(Abandoned, Real(0) / Real(0));
+        QVERIFY_THROWS_EXCEPTION(Abandoned, Real(1e308) * Real(10));
+        QVERIFY_THROWS_EXCEPTION(Abandoned, rt::TextFromNumber(std::numeric_limits<double>::infinity()));
+        QCOMPARE(power(10, 9).value(), 1e9);
+        QCOMPARE(power(10, -11).value(), 1e-11);
+        QCOMPARE(rt::NumberFromText("  -3,5E+2 "), -350.0);
+    }
+
+    void messageBoxesAreModalWithAContinuation() {
+        auto& form = session->open<Probe>();
+        test::click(form, "Mensaje");
+        QCOMPARE(test::messageBoxCount(), 1);
+        QCOMPARE(test::messageBoxTitle(), QString("Kinetra  1.0"));
+        QCOMPARE(test::messageBoxText(), QString("Hola"));
+        auto* box = qobject_cast<QMessageBox*>(session->runtime().messageBoxes().front());
+        QCOMPARE(box->button(QMessageBox::Ok)->text(), QString("Aceptar"));
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        session->advance(750); // ticks go on while it is open
+        QCOMPARE(form.ticks.count("Fast"), 10);
+        QCOMPARE(form.textBox("Text2").text(), QString());
+        test::answerMessageBox();
+        QCOMPARE(test::messageBoxCount(), 0);
+        QCOMPARE(form.textBox("Text2").text(), QString("cerrado"));
+    }
+
+    void endRemovesEveryFormAtOnce() {
+        session->open<Probe>();
+        auto& top = session->runtime().show<Probe>();
+        test::click(top, "Salir");
+        QVERIFY(session->ended());
+        QCOMPARE(session->formCount(), 0);
+    }
+
+    void closeBoxUnloadsOnlyWhereThereIsOne() {
+        auto& boxless = session->open<BoxlessProbe>();
+        // The window manager's close (Alt+F4) and Esc leave a form without a close box alone.
+        boxless.window()->close();
+        QTest::keyClick(boxless.window(), Qt::Key_Escape);
+        session->settle();
+        QVERIFY(boxless.loaded());
+        QVERIFY(!(boxless.window()->windowFlags() & Qt::WindowCloseButtonHint));
+        // One with a close box unloads as its "Volver" does.
+        auto& boxed = session->runtime().show<Probe>();
+        QVERIFY(boxed.window()->windowFlags() & Qt::WindowCloseButtonHint);
+        boxed.window()->close();
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &boxless);
+    }
+
+    void keyboard() {
+        auto& form = session->open<Probe>();
+        // The design's focus order, starting with its first control.
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : form.window()->focusWidget(),
+                 form.textBox("Text2").widget());
+        QCOMPARE(form.textBox("Text2").widget()->nextInFocusChain(), form.textBox("Text1").widget());
+        // The keypad's decimal key types the comma; Enter presses no button.
+        auto* field = static_cast<QLineEdit*>(form.textBox("Text1").widget());
+        QTest::keyClick(field, Qt::Key_1);
+        QTest::keyClick(field, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(field, Qt::Key_5);
+        QCOMPARE(field->text(), QString("1,5"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(form.loaded());
+        // "&" marks the access key.
+        auto* volver = static_cast<QPushButton*>(form.button("Command1").widget());
+        QCOMPARE(volver->shortcut(), QKeySequence(Qt::ALT | Qt::Key_V));
+    }
+
+    void accessibleNames() {
+        auto& form = session->open<Probe>();
+        QCOMPARE(test::accessibleName(form.button("Command1").widget()), QString("Volver"));
+        QCOMPARE(test::accessibleName(form.textBox("Text1").widget()), QString("Abscisa inicial"));
+        QWidget* picture = test::findByName(form, "globo terráqueo");
+        QCOMPARE(picture, form.image("Image1").widget());
+        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+        QVERIFY(QAccessible::queryAccessibleInterface(form.line("Line1").widget())->state().invisible);
+    }
+};
+
+QTEST_MAIN(FormsRuntime)
+#include "tst_forms_runtime.moc"

@@ -3,5 +3,5 @@
 #include "runtime/runtime.h"
 
 int main() {
-    return kinetra::rt::Runtime::run<kinetra::Splash>(":/globe_icon.svg");
+    return kinetra::rt::Runtime::run<kinetra::Splash>(":/globe_earth.svg");
 }

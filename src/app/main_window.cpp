@@ -20,7 +20,7 @@ rt::FormDesign MainWindow::design() {
         .controlBox = true,
         .minButton = true,
         .showInTaskbar = true,
-        .icon = ":/globe_icon.svg",
+        .icon = ":/globe_earth.svg",
         .tabOrder = {"Command1", "Command2", "Command3", "Command7", "Command5", "Command6", "Command4",
                      "Command8", "Command9", "Command11"},
         .controls =

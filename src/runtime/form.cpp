@@ -42,11 +42,6 @@ std::map<int, QMargins>& learnedFrames() {
     return frames;
 }
 
-bool platformHasFrames() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
 int frameKind(const FormDesign& d) {
     return int(d.border) * 2 + (d.controlBox ? 1 : 0);
 }
@@ -300,7 +295,7 @@ QWidget* Form::window() const {
 // --- place on the screen ----------------------------------------------------------------------
 
 QMargins Form::frameEstimate() const {
-    if (!hasTitleBar(design_) || !platformHasFrames())
+    if (!hasTitleBar(design_))
         return {};
     auto it = learnedFrames().find(frameKind(design_));
     // Until the window manager has framed a window of this kind, assume a thin border and
@@ -340,7 +335,7 @@ void Form::centre() {
 void Form::shown() {
     if (frameLearned_ || !loaded_)
         return;
-    if (!hasTitleBar(design_) || !platformHasFrames()) {
+    if (!hasTitleBar(design_)) {
         frameLearned_ = true;
         return;
     }

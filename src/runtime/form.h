@@ -63,7 +63,7 @@ public:
     int width() const;
     int height() const;
     void move(int left, int top);
-    // Centres the form on the screen by its outer size (every Load does this first).
+    // Centres the form on the screen by its outer size (every Load ends with this).
     void centre();
 
     // Shows another form modally, above this one.
@@ -92,7 +92,7 @@ public:
     bool takesInput() const;
 
 protected:
-    // Load: runs after the runtime has centred the form and before it is shown.
+    // Load: runs before the form is shown; the runtime then centres it.
     virtual void load() {}
 
 private:

@@ -107,11 +107,12 @@ Form& Runtime::open(Form::Factory factory, Form* opener, bool modal) {
     form.loaded_ = true;
     forms_.push_back(std::move(made));
     anyLoaded_ = true;
-    // Load: the design's timers start counting, the form is centred, then its own handler.
+    // Load: the design's timers start counting, the form's own handler runs, and the form
+    // is centred by its final outer size (a Load that hides the menu bar changes it).
     dispatch(form, [&form] {
         form.startTimers();
-        form.centre();
         form.load();
+        form.centre();
     });
     if (form.loaded_ && !ended_) {
         form.window_->show();

@@ -42,7 +42,7 @@ public:
                     CommandButton("Command2", 1440, 1200, 1215, 495, "Dividir").onClick(&Probe::divide),
                     CommandButton("Command3", 2880, 1200, 1215, 495, "Mensaje").onClick(&Probe::message),
                     CommandButton("Command4", 4200, 1200, 1215, 495, "Salir").onClick(&Probe::quit),
-                    Image("Image1", 0, 2000, 480, 480).picture(":/globe_icon.svg", "globo terráqueo"),
+                    Image("Image1", 0, 2000, 480, 480).picture(":/globe_earth.svg", "globo terráqueo"),
                     PictureBox("Picture1", 0, 2200, 975, 135).backColour(qRgb(128, 64, 0)),
                     Line("Line1", 120, 3000, 3000, 3000),
                     Timer("Fast", 75).onTimer(&Probe::fast),
@@ -241,11 +241,16 @@ private Q_SLOTS:
     void failuresAbandonTheHandlerKeepingWhatItWrote_data() {
         QTest::addColumn<QString>("divisor");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("number") << "4" << "0,25";
-        QTest::newRow("zero") << "0" << "antes";
-        QTest::newRow("letter") << "abc" << "antes";
-        QTest::newRow("point") << "9.8" << "antes";
-        QTest::newRow("tiny") << "1E-320" << "antes"; // 1/1E-320 is beyond the double range
+        QTest::newRow("number") << "4"
+                                << "0,25";
+        QTest::newRow("zero") << "0"
+                              << "antes";
+        QTest::newRow("letter") << "abc"
+                                << "antes";
+        QTest::newRow("point") << "9.8"
+                               << "antes";
+        QTest::newRow("tiny") << "1E-320"
+                              << "antes"; // 1/1E-320 is beyond the double range
     }
     void failuresAbandonTheHandlerKeepingWhatItWrote() {
         QFETCH(QString, divisor);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-
 #include <algorithm>
 #include <initializer_list>
 
@@ -40,8 +39,10 @@ using Roles = std::initializer_list<QAccessible::Role>;
 QWidget* search(QAccessibleInterface* node, const QString& name, Roles roles) {
     if (!node)
         return nullptr;
-    const bool roleMatches = roles.size() == 0 || std::find(roles.begin(), roles.end(), node->role()) != roles.end();
-    if (roleMatches && node->text(QAccessible::Name) == name && node->object() && node->object()->isWidgetType())
+    const bool roleMatches =
+        roles.size() == 0 || std::find(roles.begin(), roles.end(), node->role()) != roles.end();
+    if (roleMatches && node->text(QAccessible::Name) == name && node->object() &&
+        node->object()->isWidgetType())
         return static_cast<QWidget*>(node->object());
     for (int i = 0; i < node->childCount(); ++i)
         if (QWidget* found = search(node->child(i), name, roles))

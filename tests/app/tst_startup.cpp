@@ -1,0 +1,161 @@
+// Start-up and the main window: the splash hand-over, the "?" menu, "Salir" and the close box.
+#include "app/main_window.h"
+#include "app/splash.h"
+#include "support/session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace kinetra;
+
+class Startup : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+    rt::Form& mainWindow() {
+        session->start<Splash>();
+        session->advance(4000);
+        return *session->top();
+    }
+
+    QMenu* openMenu(rt::Form& form) {
+        test::click(form, "?");
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+private Q_SLOTS:
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        session.reset();
+    }
+
+    void splashHandsOverAfterFourSeconds() {
+        auto& splash = session->start<Splash>();
+        QCOMPARE(splash.name(), QString("Form23"));
+        QCOMPARE(splash.label("Label1").caption(), QString("Kinetra  1.0"));
+        QVERIFY(splash.window()->windowFlags() & Qt::FramelessWindowHint);
+        QTest::mouseClick(splash.window(), Qt::LeftButton); // clicking does nothing
+        session->advance(3999);
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top()->name(), QString("Form23"));
+        session->advance(1);
+        QCOMPARE(session->formCount(), 1); // never both on the screen
+        QCOMPARE(session->top()->name(), QString("Form1"));
+        QCOMPARE(session->top()->caption(), QString("Kinetra"));
+        QVERIFY(!session->ended());
+        session->advance(60000); // the splash's timer went with it
+        QCOMPARE(session->formCount(), 1);
+    }
+
+    void formsOpenCentred() {
+        auto& splash = session->start<Splash>();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(splash.window()->frameGeometry().center().x() / 2, screen.center().x() / 2);
+        session->advance(4000);
+        auto& main = *session->top();
+        QVERIFY(qAbs(main.window()->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(main.window()->frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void mainWindowHasNoMenuBarAndAPopUpMenu() {
+        auto& main = mainWindow();
+        QVERIFY(!main.menu("mnu2").visible());
+        QVERIFY(!main.window()->findChild<QMenuBar*>());
+        QMenu* menu = openMenu(main);
+        QVERIFY(menu);
+        const auto actions = menu->actions();
+        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions[0]->text(), QString("Autor"));
+        QCOMPARE(actions[1]->text(), QString("Ayuda"));
+        QVERIFY(actions[2]->isSeparator());
+        QCOMPARE(actions[3]->text(), QString("Acerca de..."));
+        menu->close(); // dismissed without a choice: nothing happens
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+    }
+
+    void menuEntriesOpenThePages_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Autor") << 0 << "Form24"
+                               << "Información sobre el autor";
+        QTest::newRow("Ayuda") << 1 << "Form25"
+                               << "Ayuda General";
+        QTest::newRow("Acerca de...") << 3 << "Form18"
+                                      << "Acerca de...";
+    }
+    void menuEntriesOpenThePages() {
+        QFETCH(int, entry);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        auto& main = mainWindow();
+        openMenu(main)->actions()[entry]->trigger();
+        session->settle();
+        QCOMPARE(session->formCount(), 2);
+        QCOMPARE(session->top()->name(), form);
+        QCOMPARE(session->top()->caption(), caption);
+        QVERIFY(!main.takesInput());
+        test::click(*session->top(), "Volver");
+        session->settle();
+        QCOMPARE(session->top(), &main);
+        QVERIFY(main.takesInput());
+    }
+
+    void salirAndTheCloseBoxEndTheProgram() {
+        auto& main = mainWindow();
+        test::click(main, "Salir");
+        QVERIFY(session->ended());
+        QCOMPARE(session->formCount(), 0);
+
+        cleanup();
+        init();
+        auto& again = mainWindow();
+        QVERIFY(again.window()->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(again.window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(again.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+        again.window()->close();
+        session->settle();
+        QVERIFY(session->ended());
+    }
+
+    void keyboard() {
+        auto& main = mainWindow();
+        const QStringList order{"Command1", "Command2", "Command3", "Command7", "Command5",
+                                "Command6", "Command4", "Command8", "Command9", "Command11"};
+        QCOMPARE(main.window()->focusWidget(), main.button("Command1").widget());
+        for (qsizetype i = 0; i + 1 < order.size(); ++i)
+            QCOMPARE(main.button(order[i]).widget()->nextInFocusChain(), main.button(order[i + 1]).widget());
+        // Alt with the underlined letter presses each topic button.
+        const QList<std::pair<QString, Qt::Key>> keys{{"Command1", Qt::Key_P}, {"Command2", Qt::Key_E},
+                                                      {"Command3", Qt::Key_C}, {"Command7", Qt::Key_N},
+                                                      {"Command5", Qt::Key_M}, {"Command6", Qt::Key_V},
+                                                      {"Command4", Qt::Key_A}, {"Command8", Qt::Key_S}};
+        for (const auto& [name, key] : keys)
+            QCOMPARE(static_cast<QPushButton*>(main.button(name).widget())->shortcut(),
+                     QKeySequence(Qt::ALT | key));
+        // Esc and Enter close nothing.
+        QTest::keyClick(main.window(), Qt::Key_Escape);
+        QTest::keyClick(main.window(), Qt::Key_Return);
+        session->settle();
+        QCOMPARE(session->top(), &main);
+    }
+
+    void accessibleNames() {
+        auto& main = mainWindow();
+        for (const char* name : {"Presión", "Peso", "Ley de Coulomb", "Ley de Newton", "M.R.U.A", "Velocidad",
+                                 "Calor", "Conversiones", "Salir", "?"})
+            QVERIFY2(test::findByName(main, QString::fromUtf8(name)), name);
+    }
+};
+
+QTEST_MAIN(Startup)
+#include "tst_startup.moc"

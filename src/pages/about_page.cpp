@@ -1,4 +1,4 @@
-// Form18
+// Form18: the about box.
 #include "pages/about_page.h"
 
 namespace kinetra {
@@ -7,10 +7,25 @@ rt::FormDesign AboutPage::design() {
     using namespace rt::design;
     return {
         .name = "Form18",
-        .caption = "Form18",
-        .width = 4000,
-        .height = 3000,
-        .controls = {CommandButton("Command1", 120, 120, 1335, 495, "Volver").onClick(&AboutPage::back)},
+        .caption = "Acerca de...",
+        .width = 4665,
+        .height = 2355,
+        .border = BorderStyle::FixedDialog,
+        .controlBox = true,
+        .icon = ":/stop_sign.svg",
+        .tabOrder = {"Command1"},
+        .controls =
+            {
+                Label("Label1", 360, 120, 3870, 555, "Kinetra 1.0").autoSize().transparent().font(Sans, 24),
+                // The twelve blanks push the name onto the second line.
+                Label("Label2", 720, 840, 3375, 495,
+                      "Este programa ha sido realizado por            Equipo de Kinetra")
+                    .font(Sans, 9.75),
+                Image("Image1", 120, 960, 480, 480).picture(":/light_bulb.svg", "bombilla amarilla"),
+                Image("Image2", 3600, 1560, 480, 480)
+                    .picture(":/horseshoe_magnet.svg", "imán de herradura rojo"),
+                CommandButton("Command1", 1560, 1800, 1455, 495, "Volver").onClick(&AboutPage::back),
+            },
     };
 }
 

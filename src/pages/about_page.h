@@ -4,6 +4,8 @@
 
 namespace kinetra {
 
+// Form18: the about box, with the product, its version and who made it. Its close box
+// closes it as "Volver" does.
 class AboutPage final : public rt::Form {
 public:
     AboutPage();

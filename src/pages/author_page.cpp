@@ -1,16 +1,57 @@
-// Form24
+// Form24: the page on the author and later versions.
 #include "pages/author_page.h"
 
 namespace kinetra {
+
+namespace {
+
+const char* const note =
+    "          Gracias por adquirir la versión 1.0 de Kinetra. En próximas versiones encontrarás una gama "
+    "más amplia de utilidades y de formas de aprendizaje, para que la física te resulte más práctica: "
+    "fórmulas más complejas y variadas, más esquemas gráficos y animaciones, y también juegos. Además, se "
+    "añadirá una sección de química que hará el programa más completo. Si deseas recibir información sobre "
+    "nuestros próximos productos, si eres programador o si quieres colaborar con nosotros y sugerirnos "
+    "nuevos programas o utilidades, no dudes en escribirnos:";
+
+} // namespace
 
 rt::FormDesign AuthorPage::design() {
     using namespace rt::design;
     return {
         .name = "Form24",
-        .caption = "Form24",
-        .width = 4000,
-        .height = 3000,
-        .controls = {CommandButton("Command1", 120, 120, 1335, 495, "Volver").onClick(&AuthorPage::back)},
+        .caption = "Información sobre el autor",
+        .width = 7095,
+        .height = 4770,
+        .border = BorderStyle::FixedSingle,
+        .showInTaskbar = true,
+        .tabOrder = {"Command1"},
+        .controls =
+            {
+                Label("Label1", 240, 120, 6615, 2175, note).font(Sans, 9.75),
+                // The address box.
+                Line("Line1", 1320, 2400, 5640, 2400),
+                Line("Line2", 1320, 2400, 1320, 3960),
+                Line("Line3", 5640, 2400, 5640, 3960),
+                Line("Line4", 1320, 3960, 5640, 3960),
+                Label("Label2", 2280, 2520, 2520, 240, "Equipo de Kinetra")
+                    .autoSize()
+                    .transparent()
+                    .font(Sans, 9.75, true)
+                    .textColor(designColor(0x00404000)),
+                Label("Label3", 1560, 2880, 3870, 240, "Proyecto de software educativo Kinetra")
+                    .autoSize()
+                    .transparent()
+                    .font(Sans, 9.75, true),
+                Label("Label4", 2400, 3240, 2205, 240, "Sugerencias y colaboraciones:")
+                    .autoSize()
+                    .transparent()
+                    .font(Sans, 9.75, true),
+                Label("Label5", 2520, 3600, 1815, 240, "repositorio del proyecto")
+                    .autoSize()
+                    .transparent()
+                    .font(Sans, 9.75, true),
+                CommandButton("Command1", 2760, 4200, 1695, 495, "Volver").onClick(&AuthorPage::back),
+            },
     };
 }
 

@@ -4,6 +4,8 @@
 
 namespace kinetra {
 
+// Form24: a note on later versions and an invitation to write, with the project's address
+// in a framed box.
 class AuthorPage final : public rt::Form {
 public:
     AuthorPage();

@@ -1,16 +1,63 @@
-// Form25
+// Form25: the general help page.
 #include "pages/help_page.h"
 
+#include "calculators/calculator.h"
+
 namespace kinetra {
+
+namespace {
+
+// "n E+y" explained, with its quotes around the letters.
+const char* const exponentText =
+    "        En algunos resultados extensos, puede darse el caso de que al final del mismo aparezca una "
+    "expresión similar a la figura; esta expresión no tiene otro significado más que siendo \"n\" el "
+    "resultado, \"E\" indica que el numero \"n\" está multiplicado por 10, y 10 está elevado potencialmente "
+    "a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  indica que el número 2345 está "
+    "multiplicado por 10 elevado a +12  (que es 12).";
+
+} // namespace
 
 rt::FormDesign HelpPage::design() {
     using namespace rt::design;
     return {
         .name = "Form25",
-        .caption = "Form25",
-        .width = 4000,
-        .height = 3000,
-        .controls = {CommandButton("Command1", 120, 120, 1335, 495, "Volver").onClick(&HelpPage::back)},
+        .caption = "Ayuda General",
+        .width = 6570,
+        .height = 4410,
+        .border = BorderStyle::FixedDialog,
+        .tabOrder = {"Command2"},
+        .controls =
+            {
+                // The clear button of the calculators, shown but not pressable.
+                ClearButton("Command1", 240, 240).disabled(),
+                Label("Label1", 960, 240, 5415, 615,
+                      "        Este botón está presente en todas las formulas y es el encargado de borrar "
+                      "todos los datos de los elementos de la formula que el usuario puede introducir"),
+                Line("Line1", 360, 1080, 6240, 1080),
+                Label("Label2", 120, 1560, 735, 360, "n E+y").autoSize().font(Sans, 13.5),
+                // Seven lines in the 8.25-point face: 1365 high, so that the last one shows.
+                Label("Label3", 960, 1200, 5295, 1365, exponentText),
+                // 2345 x 10 to the 12th, the exponent raised beside the 10.
+                Label("Label5", 4320, 2400, 600, 360, "2345").autoSize().font(Sans, 13.5),
+                Label("Label6", 5040, 2520, 75, 195, "x").autoSize(),
+                Label("Label4", 5160, 2400, 300, 360, "10").autoSize().font(Sans, 13.5),
+                Label("Label7", 5520, 2400, 180, 195, "12").autoSize().transparent(),
+                Line("Line2", 360, 2880, 6240, 2880),
+                Label("Label8", 960, 3000, 5535, 855,
+                      "        Debes recordar que todos los datos deben ser introducidos en el sistema "
+                      "internacional  de medida, no pudiendo mezclar en una ecuación metros con kilómetros, "
+                      "m/s con km/h, etc... La medida que debes aplicar se muestra al final de cada campo "
+                      "donde se introduce el dato."),
+                // A calculator's field with its unit circled and pointed at.
+                TextBox("Text1", 120, 4080, 855, 285).disabled().named("Ejemplo de campo"),
+                Shape("Shape1", 960, 4080, 615, 255).shape(ShapeKind::Oval),
+                Label("Label9", 1080, 4080, 330, 240, "m/s").autoSize().font(Sans, 9.75),
+                Line("Line3", 1800, 3840, 1440, 4080),
+                Line("Line4", 1680, 4080, 1440, 4080),
+                Line("Line5", 1440, 3960, 1440, 4080),
+                Line("Line6", 1320, 4320, 1560, 4320),
+                CommandButton("Command2", 5160, 3840, 1335, 495, "Volver").onClick(&HelpPage::back),
+            },
     };
 }
 

@@ -116,7 +116,6 @@ Form& Runtime::open(Form::Factory factory, Form* opener, bool modal) {
     });
     if (form.loaded_ && !ended_) {
         form.window_->show();
-        form.window_->raise();
         form.window_->activateWindow();
         if (!form.design_.tabOrder.isEmpty())
             form.control(form.design_.tabOrder.front())->widget()->setFocus(Qt::OtherFocusReason);

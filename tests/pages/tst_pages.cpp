@@ -1,0 +1,399 @@
+// The help, about and author pages of the main window's "?" menu.
+#include "app/main_window.h"
+#include "pages/about_page.h"
+#include "pages/author_page.h"
+#include "pages/help_page.h"
+#include "support/session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+using namespace kinetra;
+
+namespace {
+
+enum class Page { Help, About, Author };
+
+// What a user sees of a form's controls: place, size, state and text.
+QStringList snapshot(const rt::Form& form) {
+    QStringList rows;
+    for (const auto& c : form.controls()) {
+        QString text;
+        switch (c->kind()) {
+        case rt::ControlKind::Label:
+            text = form.label(c->name()).caption();
+            break;
+        case rt::ControlKind::CommandButton:
+            text = form.button(c->name()).caption();
+            break;
+        case rt::ControlKind::TextBox:
+            text = form.textBox(c->name()).text();
+            break;
+        default:
+            break;
+        }
+        rows << QStringLiteral("%1 %2,%3 %4x%5 visible=%6 enabled=%7 [%8]")
+                    .arg(c->name())
+                    .arg(c->left())
+                    .arg(c->top())
+                    .arg(c->width())
+                    .arg(c->height())
+                    .arg(c->visible())
+                    .arg(c->enabled())
+                    .arg(text);
+    }
+    return rows;
+}
+
+QLabel* labelWidget(const rt::Form& form, const QString& name) {
+    return qobject_cast<QLabel*>(form.label(name).widget());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Page)
+
+class Pages : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+    rt::Form& open(Page page) {
+        switch (page) {
+        case Page::Help:
+            return session->open<HelpPage>();
+        case Page::About:
+            return session->open<AboutPage>();
+        case Page::Author:
+            break;
+        }
+        return session->open<AuthorPage>();
+    }
+
+    // The page chosen from the "?" menu of the main window, as a user opens it.
+    rt::Form& openFromMainWindow(rt::Form& main, Page page) {
+        const char* entry = page == Page::Help    ? "mnuhelp"
+                            : page == Page::About ? "mnuacercaaaaaaa"
+                                                  : "mnuaa";
+        main.menu(entry).action()->trigger();
+        session->settle();
+        return *session->top();
+    }
+
+    static void addPages() {
+        QTest::addColumn<Page>("page");
+        QTest::newRow("Form25") << Page::Help;
+        QTest::newRow("Form18") << Page::About;
+        QTest::newRow("Form24") << Page::Author;
+    }
+
+private Q_SLOTS:
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() { session.reset(); }
+
+    void texts_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("control"); // empty: the window's caption
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Form25") << Page::Help << ""
+                                << "Ayuda General";
+        QTest::newRow("Form25 Label1")
+            << Page::Help << "Label1"
+            << "        Este botón está presente en todas las formulas y es el encargado de borrar todos los "
+               "datos de los elementos de la formula que el usuario puede introducir";
+        QTest::newRow("Form25 Label2") << Page::Help << "Label2"
+                                       << "n E+y";
+        QTest::newRow("Form25 Label3")
+            << Page::Help << "Label3"
+            << "        En algunos resultados extensos, puede darse el caso de que al final del mismo "
+               "aparezca "
+               "una expresión similar a la figura; esta expresión no tiene otro significado más que siendo "
+               "\"n\" el resultado, \"E\" indica que el numero \"n\" está multiplicado por 10, y 10 está "
+               "elevado potencialmente a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  indica "
+               "que el número 2345 está multiplicado por 10 elevado a +12  (que es 12).";
+        QTest::newRow("Form25 Label5") << Page::Help << "Label5"
+                                       << "2345";
+        QTest::newRow("Form25 Label6") << Page::Help << "Label6"
+                                       << "x";
+        QTest::newRow("Form25 Label4") << Page::Help << "Label4"
+                                       << "10";
+        QTest::newRow("Form25 Label7") << Page::Help << "Label7"
+                                       << "12";
+        QTest::newRow("Form25 Label8")
+            << Page::Help << "Label8"
+            << "        Debes recordar que todos los datos deben ser introducidos en el sistema "
+               "internacional  "
+               "de medida, no pudiendo mezclar en una ecuación metros con kilómetros, m/s con km/h, etc... "
+               "La "
+               "medida que debes aplicar se muestra al final de cada campo donde se introduce el dato.";
+        QTest::newRow("Form25 Label9") << Page::Help << "Label9"
+                                       << "m/s";
+        QTest::newRow("Form25 Command1") << Page::Help << "Command1"
+                                         << "";
+        QTest::newRow("Form25 Text1") << Page::Help << "Text1"
+                                      << "";
+        QTest::newRow("Form25 Command2") << Page::Help << "Command2"
+                                         << "Volver";
+        QTest::newRow("Form18") << Page::About << ""
+                                << "Acerca de...";
+        QTest::newRow("Form18 Label1") << Page::About << "Label1"
+                                       << "Kinetra 1.0";
+        QTest::newRow("Form18 Label2")
+            << Page::About << "Label2"
+            << "Este programa ha sido realizado por" + QString(12, ' ') + "Equipo de Kinetra";
+        QTest::newRow("Form18 Command1") << Page::About << "Command1"
+                                         << "Volver";
+        QTest::newRow("Form24") << Page::Author << ""
+                                << "Información sobre el autor";
+        QTest::newRow("Form24 Label2") << Page::Author << "Label2"
+                                       << "Equipo de Kinetra";
+        QTest::newRow("Form24 Label3") << Page::Author << "Label3"
+                                       << "Proyecto de software educativo Kinetra";
+        QTest::newRow("Form24 Label4") << Page::Author << "Label4"
+                                       << "Sugerencias y colaboraciones:";
+        QTest::newRow("Form24 Label5") << Page::Author << "Label5"
+                                       << "repositorio del proyecto";
+        QTest::newRow("Form24 Command1") << Page::Author << "Command1"
+                                         << "Volver";
+    }
+    void texts() {
+        QFETCH(Page, page);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        rt::Form& form = open(page);
+        if (control.isEmpty()) {
+            QCOMPARE(form.caption(), text);
+            QCOMPARE(form.window()->windowTitle(), text);
+            return;
+        }
+        switch (form.control(control)->kind()) {
+        case rt::ControlKind::Label:
+            QCOMPARE(form.label(control).caption(), text);
+            break;
+        case rt::ControlKind::CommandButton:
+            QCOMPARE(form.button(control).caption(), text);
+            break;
+        default:
+            QCOMPARE(form.textBox(control).text(), text);
+        }
+    }
+
+    void authorsNoteSpeaksToTheUserAndLeadsToTheBox() {
+        const QString note = open(Page::Author).label("Label1").caption();
+        QVERIFY(note.startsWith(QString(10, ' ') + "Gracias"));
+        QVERIFY(!note.startsWith(QString(11, ' ')));
+        QVERIFY(note.endsWith(':'));
+        for (const char* subject : {"1.0", "Kinetra", "química", "animaciones", "juegos", "programador"})
+            QVERIFY2(note.contains(QString::fromUtf8(subject)), subject);
+    }
+
+    void volverUnloadsThePage_data() { addPages(); }
+    void volverUnloadsThePage() {
+        QFETCH(Page, page);
+        auto& main = session->open<MainWindow>();
+        rt::Form& form = openFromMainWindow(main, page);
+        QVERIFY(&form != &main);
+        QVERIFY(!main.takesInput());
+        test::click(form, "Volver");
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &main);
+        QVERIFY(main.takesInput());
+    }
+
+    void closeBox_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Form25") << Page::Help << false;
+        QTest::newRow("Form18") << Page::About << true;
+        QTest::newRow("Form24") << Page::Author << false;
+    }
+    void closeBox() {
+        QFETCH(Page, page);
+        QFETCH(bool, closeBox);
+        auto& main = session->open<MainWindow>();
+        rt::Form& form = openFromMainWindow(main, page);
+        const Qt::WindowFlags flags = form.window()->windowFlags();
+        QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), closeBox);
+        QCOMPARE(bool(flags & Qt::WindowSystemMenuHint), closeBox);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowTitleHint);
+
+        form.window()->close();
+        session->settle();
+        if (closeBox) { // as "Volver" does
+            QCOMPARE(session->formCount(), 1);
+            QCOMPARE(session->top(), &main);
+            QVERIFY(main.takesInput());
+        } else {
+            QCOMPARE(session->formCount(), 2);
+            QCOMPARE(session->top(), &form);
+            QVERIFY(form.loaded());
+            QVERIFY(form.window()->isVisible());
+            QVERIFY(!main.takesInput());
+        }
+    }
+
+    // Form24 has its own taskbar button; the other two belong to the main window.
+    void taskbarAndBorder_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<bool>("inTaskbar");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("Form25") << Page::Help << false << QSize(6570, 4410);
+        QTest::newRow("Form18") << Page::About << false << QSize(4665, 2355);
+        QTest::newRow("Form24") << Page::Author << true << QSize(7095, 4770);
+    }
+    void taskbarAndBorder() {
+        QFETCH(Page, page);
+        QFETCH(bool, inTaskbar);
+        QFETCH(QSize, client);
+        auto& main = session->open<MainWindow>();
+        rt::Form& form = openFromMainWindow(main, page);
+        QWidget* window = form.window();
+        QCOMPARE(window->windowType(), inTaskbar ? Qt::Window : Qt::Dialog);
+        QCOMPARE(window->parentWidget(), inTaskbar ? nullptr : main.window());
+        QVERIFY(window->isModal());
+        // Fixed borders: the client area of the design, not resizable.
+        QCOMPARE(window->size(), client / 15);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+
+    void helpPageCopiesDoNotReact() {
+        rt::Form& form = open(Page::Help);
+        QWidget* clear = test::findByName(form, "Borrar datos");
+        QWidget* field = test::findByName(form, "Ejemplo de campo");
+        QVERIFY(clear && field);
+        QVERIFY(!clear->isEnabled());
+        QVERIFY(!field->isEnabled());
+        const QStringList before = snapshot(form);
+
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, "12,5");
+        test::type(form, "Ejemplo de campo", "7");
+        session->settle();
+        QCOMPARE(form.textBox("Text1").text(), QString());
+        QCOMPARE(snapshot(form), before);
+        QCOMPARE(session->top(), &form);
+
+        // The keyboard reaches only "Volver".
+        QWidget* volver = test::findByName(form, "Volver");
+        QCOMPARE(form.window()->focusWidget(), volver);
+        QTest::keyClick(volver, Qt::Key_Tab);
+        QCOMPARE(form.window()->focusWidget(), volver);
+        QTest::keyClick(volver, Qt::Key_Space);
+        session->settle();
+        QVERIFY(session->ended()); // pressed: the page, opened alone, was the last form
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Form25 clear button") << Page::Help << "Borrar datos"
+                                             << "Command1";
+        QTest::newRow("Form25 field") << Page::Help << "Ejemplo de campo"
+                                      << "Text1";
+        QTest::newRow("Form25 Volver") << Page::Help << "Volver"
+                                       << "Command2";
+        QTest::newRow("Form18 bulb") << Page::About << "bombilla amarilla"
+                                     << "Image1";
+        QTest::newRow("Form18 magnet") << Page::About << "imán de herradura rojo"
+                                       << "Image2";
+        QTest::newRow("Form18 Volver") << Page::About << "Volver"
+                                       << "Command1";
+        QTest::newRow("Form24 Volver") << Page::Author << "Volver"
+                                       << "Command1";
+    }
+    void accessibleNames() {
+        QFETCH(Page, page);
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        rt::Form& form = open(page);
+        QCOMPARE(test::findByName(form, name), form.control(control)->widget());
+        QCOMPARE(test::accessibleName(form.window()), form.caption());
+    }
+
+    void aboutPagePictures() {
+        rt::Form& form = open(Page::About);
+        for (const char* path : {":/light_bulb.svg", ":/horseshoe_magnet.svg", ":/stop_sign.svg"})
+            QVERIFY2(QFile::exists(path), path);
+        QVERIFY(!form.window()->windowIcon().pixmap(32, 32).isNull());
+    }
+
+    // Every word-wrapped text shows whole inside its box.
+    void wrappedTextsFit_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Form25 Label1") << Page::Help << "Label1";
+        QTest::newRow("Form25 Label3") << Page::Help << "Label3";
+        QTest::newRow("Form25 Label8") << Page::Help << "Label8";
+        QTest::newRow("Form18 Label2") << Page::About << "Label2";
+        QTest::newRow("Form24 Label1") << Page::Author << "Label1";
+    }
+    void wrappedTextsFit() {
+        QFETCH(Page, page);
+        QFETCH(QString, label);
+        QLabel* text = labelWidget(open(page), label);
+        QVERIFY(text->wordWrap());
+        QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+                 qPrintable(QString("%1 needs %2 px, has %3")
+                                .arg(label)
+                                .arg(text->heightForWidth(text->width()))
+                                .arg(text->height())));
+    }
+
+    void aboutPageNameStandsOnTheSecondLine() {
+        QLabel* text = labelWidget(open(Page::About), "Label2");
+        const QFontMetrics metrics(text->font());
+        QVERIFY(metrics.horizontalAdvance("Este programa ha sido realizado por") <= text->width());
+        QVERIFY(metrics.horizontalAdvance("Este programa ha sido realizado por" + QString(12, ' ') +
+                                          "Equipo") > text->width());
+        QCOMPARE(text->heightForWidth(text->width()), 2 * metrics.lineSpacing());
+    }
+
+    void authorPageAddressStaysInsideItsBox() {
+        rt::Form& form = open(Page::Author);
+        const auto& top = form.line("Line1");
+        const auto& bottom = form.line("Line4");
+        for (const char* name : {"Label2", "Label3", "Label4", "Label5"}) {
+            const rt::Label& label = form.label(name);
+            QVERIFY2(label.left() > top.x1() && label.left() + label.width() < top.x2(), name);
+            QVERIFY2(label.top() > top.y1() && label.top() + label.height() < bottom.y1(), name);
+        }
+    }
+
+    void opensCentredAndUnchangedEveryTime_data() { addPages(); }
+    void opensCentredAndUnchangedEveryTime() {
+        QFETCH(Page, page);
+        auto& main = session->open<MainWindow>();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QStringList first;
+        for (int time = 0; time < 3; ++time) {
+            rt::Form& form = openFromMainWindow(main, page);
+            QCOMPARE(session->formCount(), 2);
+            const QPoint centre = form.window()->frameGeometry().center();
+            QVERIFY(qAbs(centre.x() - screen.center().x()) <= 1);
+            QVERIFY(qAbs(centre.y() - screen.center().y()) <= 1);
+            if (time == 0)
+                first = snapshot(form);
+            else
+                QCOMPARE(snapshot(form), first);
+            session->advance(60000); // nothing on the page moves meanwhile
+            QCOMPARE(snapshot(form), first);
+            test::click(form, "Volver");
+            session->settle();
+            QCOMPARE(session->top(), &main);
+        }
+    }
+};
+
+QTEST_MAIN(Pages)
+#include "tst_pages.moc"

@@ -1,0 +1,74 @@
+// Form13: the velocity calculator.
+#include "calculators/velocity_calculator.h"
+
+#include "calculators/physics/velocity.h"
+#include "explanations/velocity_example.h"
+
+namespace kinetra {
+
+rt::FormDesign VelocityCalculator::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form13",
+        .caption = "Velocidad",
+        .left = 1380,
+        .top = 2295,
+        .width = 6720,
+        .height = 2670,
+        .border = BorderStyle::FixedDialog,
+        .tabOrder = {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "Command3"},
+        .controls =
+            {
+                ClearButton("Command3", 5640, 1440).onClick(&VelocityCalculator::clearFields),
+                Timer("Timer1", 1000).onTimer(&VelocityCalculator::tick),
+                CommandButton("Command2", 6120, 1440, 495, 495, "?")
+                    .font(Sans, 18)
+                    .onClick(&VelocityCalculator::showExample),
+                CommandButton("Command1", 5520, 720, 1095, 495, "Volver").onClick(&VelocityCalculator::back),
+                TextBox("Text4", 4080, 2160, 1575, 375).locked().labelledBy("Label8"),
+                TextBox("Text3", 1440, 2160, 1455, 375).labelledBy("Label4"),
+                TextBox("Text2", 1800, 1560, 1455, 375).labelledBy("Label3"),
+                TextBox("Text1", 720, 720, 1455, 375).labelledBy("Label2"),
+                Image("Image1", 3000, 720, 2310, 585)
+                    .picture(":/formula_velocity.svg", "fórmula V = Vo + a.Δt"),
+                // The exponent of the acceleration unit: Label6 and Label10 read m/s².
+                Label("Label10", 3840, 1560, 135, 255, "2"),
+                Label("Label9", 5760, 2160, 450, 360, "m/s").autoSize().font(Sans, 13.5),
+                Label("Label8", 4200, 1800, 1275, 360, "Velocidad").autoSize().font(Sans, 13.5),
+                Label("Label7", 3000, 2160, 135, 360, "s").autoSize().font(Sans, 13.5),
+                Label("Label6", 3360, 1560, 450, 360, "m/s").autoSize().font(Sans, 13.5),
+                Label("Label5", 2280, 720, 495, 375, "m/s").font(Sans, 13.5),
+                Label("Label4", 360, 2160, 930, 360, "tiempo:").autoSize().font(Sans, 13.5),
+                Label("Label3", 120, 1560, 1545, 360, "aceleración:").autoSize().font(Sans, 13.5),
+                Label("Label2", 240, 720, 435, 360, "Vo:").autoSize().font(Sans, 13.5),
+                Label("Label1", 120, 0, 6615, 495,
+                      "        La velocidad media entre dos instantes dados  es el desplazamiento realizado "
+                      "por el movil entre dichos instantes")
+                    .font(Sans, 9.75),
+            },
+    };
+}
+
+VelocityCalculator::VelocityCalculator() : Calculator(design()) {}
+
+// The velocity reached, once all three values are typed; nothing while one of them is missing.
+void VelocityCalculator::tick() {
+    if (!isEmpty("Text1") && !isEmpty("Text2") && !isEmpty("Text3")) {
+        const Real initial = number("Text1");
+        const Real acceleration = number("Text2");
+        const Real time = number("Text3");
+        write("Text4", physics::finalVelocity(initial, acceleration, time));
+    } else {
+        write("Text4", QString());
+    }
+}
+
+void VelocityCalculator::clearFields() {
+    clear({"Text1", "Text2", "Text3", "Text4"});
+}
+
+void VelocityCalculator::showExample() {
+    show<VelocityExample>();
+}
+
+} // namespace kinetra

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "calculators/calculator.h"
+
+namespace kinetra {
+
+// Form13: the velocity calculator. The final velocity follows the initial velocity,
+// acceleration and time typed, every second.
+class VelocityCalculator final : public Calculator {
+public:
+    VelocityCalculator();
+
+private:
+    static rt::FormDesign design();
+    void tick();
+    void clearFields();
+    void showExample();
+};
+
+} // namespace kinetra

@@ -1,0 +1,60 @@
+// Form3: the weight calculator.
+#include "calculators/weight_calculator.h"
+
+#include "calculators/physics/weight.h"
+#include "explanations/weight_explanation.h"
+
+namespace kinetra {
+
+rt::FormDesign WeightCalculator::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form3",
+        .caption = "Peso",
+        .left = 1785,
+        .top = 2160,
+        .width = 4305,
+        .height = 2340,
+        .border = BorderStyle::FixedDialog,
+        .tabOrder = {"Text1", "Text2", "Command1", "Command2", "Command3"},
+        .controls =
+            {
+                ClearButton("Command3", 3120, 720).onClick(&WeightCalculator::clearFields),
+                CommandButton("Command2", 3600, 600, 495, 495, "?")
+                    .font(Sans, 13.5)
+                    .onClick(&WeightCalculator::showExplanation),
+                Timer("Timer1", 500).onTimer(&WeightCalculator::tick),
+                CommandButton("Command1", 3000, 1200, 1215, 495, "Volver").onClick(&WeightCalculator::back),
+                TextBox("Text2", 1320, 1680, 1215, 375).labelledBy("Label3"),
+                TextBox("Text1", 1080, 960, 1215, 375).labelledBy("Label1"),
+                Label("Label5", 2640, 1680, 210, 360, "N").autoSize().transparent().font(Sans, 13.5),
+                Image("Image1", 2880, 1800, 1305, 420).picture(":/formula_weight.svg", "fórmula P = m x g"),
+                Label("Label2", 2400, 1080, 375, 375, "Kg").font(Sans, 9.75),
+                Label("Label4", 120, 120, 3975, 495,
+                      "      El Peso es la fuerza con la cual la tierra atrae a un cuerpo que está situado "
+                      "sobre su superficie."),
+                Label("Label3", 120, 1560, 1095, 615, "Peso resultante").font(Sans, 12),
+                Label("Label1", 240, 960, 975, 375, "Masa").font(Sans, 12),
+            },
+    };
+}
+
+WeightCalculator::WeightCalculator() : Calculator(design()) {}
+
+// The weight of the mass typed, or nothing while no mass is typed.
+void WeightCalculator::tick() {
+    if (!isEmpty("Text1"))
+        write("Text2", physics::weight(number("Text1")));
+    else
+        write("Text2", QString());
+}
+
+void WeightCalculator::clearFields() {
+    clear({"Text1", "Text2"});
+}
+
+void WeightCalculator::showExplanation() {
+    show<WeightExplanation>();
+}
+
+} // namespace kinetra

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calculators/calculator.h"
+
+namespace kinetra {
+
+// Form3: the weight calculator. The weight follows the typed mass every half second.
+class WeightCalculator final : public Calculator {
+public:
+    WeightCalculator();
+
+private:
+    static rt::FormDesign design();
+    void tick();
+    void clearFields();
+    void showExplanation();
+};
+
+} // namespace kinetra

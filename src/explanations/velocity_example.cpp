@@ -1,0 +1,50 @@
+// Form16: the velocity example animation.
+#include "explanations/velocity_example.h"
+
+namespace kinetra {
+
+rt::FormDesign VelocityExample::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form16",
+        .caption = "Ejemplo de velocidad",
+        .width = 7335,
+        .height = 4665,
+        .border = BorderStyle::FixedDialog,
+        .controlBox = true,
+        .controls =
+            {
+                Frame("Frame1", 120, 120, 7095, 2535),
+                Label("Label1", 240, 2760, 6855, 1215,
+                      "           Podemos decir que la velocidad es el espacio que se recorre entre dos "
+                      "instantes dados. , y en la figura se puede ver como la nube tiene una velocidad "
+                      "negativa porque se dirige en sentido izquierdo, sentido al cual se le adjudica por "
+                      "acuerdo velocidad negativa, dejándole velocidad positiva al movimiento hacia la "
+                      "derecha. Pero no hay que confundir la velocidad con la Rapidez, la Rapidez es el "
+                      "valor absoluto de la velocidad, y en la figura el coche y la nube poseen una "
+                      "Rapidez de 25 m/s, mientras que su velocidad es inversa."),
+                CommandButton("Command1", 960, 4080, 1695, 495, "Volver").onClick(&VelocityExample::back),
+                CommandButton("Command2", 4320, 4080, 1815, 495, "Repetir").onClick(&VelocityExample::repeat),
+
+                // The scene, inside Frame1.
+                Image("Image1", 240, 720, 690, 435)
+                    .picture(":/two_cars_wide.svg", "coche rojo y coche verde")
+                    .in("Frame1"),
+                Line("Line1", 1920, 600, 4560, 600).in("Frame1"),
+                Line("Line5", 4440, 480, 4560, 600).in("Frame1"),
+                Line("Line6", 4440, 720, 4560, 600).in("Frame1"),
+                Label("Label3", 2640, 240, 1215, 255, "V = 25 m/s").font(Sans, 12).in("Frame1"),
+                Image("Image2", 6240, 1920, 480, 480).picture(":/cloud.svg", "nube blanca").in("Frame1"),
+                Line("Line2", 4680, 1800, 1920, 1800).in("Frame1"),
+                Line("Line3", 2040, 1680, 1920, 1800).in("Frame1"),
+                Line("Line4", 2040, 1920, 1920, 1800).in("Frame1"),
+                Label("Label2", 2640, 1440, 1335, 255, "V = -25 m/s").font(Sans, 12).in("Frame1"),
+                Storyboard("Timer1", 80, true, {Move("Image1", 40), Move("Image2", -40)}),
+                Storyboard("Timer2", 15000, true, {Disable("Timer1")}),
+            },
+    };
+}
+
+VelocityExample::VelocityExample() : Explanation(design()) {}
+
+} // namespace kinetra

@@ -1,0 +1,43 @@
+// Form11: the weight explanation page.
+#include "explanations/weight_explanation.h"
+
+namespace kinetra {
+
+rt::FormDesign WeightExplanation::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form11",
+        .caption = "Explicación del peso",
+        .width = 4560,
+        .height = 3105,
+        .border = BorderStyle::FixedSingle,
+        .backColor = designColor(0x00C0C0C0),
+        .controls =
+            {
+                Label("Label1", 120, 120, 4335, 1215,
+                      "          En la figura se puede observar como la tierra ejerce sobre nosotros y todos "
+                      "los cuerpos que esten dentro de su atmósfera una fuerza hacia abajo, denominada "
+                      "gravedad (g), cuyo valor es 9,8 N (Newtons).")
+                    .font(Sans, 9.75),
+                Label("Label2", 240, 1680, 1155, 195, "masa = 2000 Kg").autoSize(),
+                Label("Label3", 240, 1920, 495, 195, "g = 9,8").autoSize(),
+                Line("Line6", 1560, 1560, 120, 1560),
+                Line("Line4", 120, 1560, 120, 2160),
+                Line("Line7", 1560, 1560, 1560, 2160),
+                Line("Line5", 120, 2160, 1560, 2160),
+                Image("Image2", 2160, 1560, 1620, 525).picture(":/formula_weight_dot.svg", "fórmula P = m.g"),
+                Image("Image3", 480, 2400, 480, 480)
+                    .picture(":/car_pressed_down.svg", "coche morado aplastado por su peso"),
+                Line("Line1", 1320, 2280, 1320, 2880),
+                Line("Line2", 1440, 2760, 1320, 2880),
+                Line("Line3", 1200, 2760, 1320, 2880),
+                Label("Label4", 1440, 2400, 1050, 240, "P = 19600 N").autoSize().font(Sans, 9.75),
+                PictureBox("Picture1", 240, 2880, 975, 135).backColour(designColor(0x00004080)),
+                CommandButton("Command1", 3120, 2400, 1335, 495, "Volver").onClick(&WeightExplanation::back),
+            },
+    };
+}
+
+WeightExplanation::WeightExplanation() : Explanation(design()) {}
+
+} // namespace kinetra

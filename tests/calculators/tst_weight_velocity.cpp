@@ -1,0 +1,428 @@
+// The weight and velocity calculators: results that follow the typed values on each tick,
+// empty and failing inputs, the clear button, "Volver" and the "?" button.
+
+#include "calculators/physics/velocity.h"
+#include "calculators/physics/weight.h"
+#include "calculators/velocity_calculator.h"
+#include "calculators/weight_calculator.h"
+#include "explanations/velocity_example.h"
+#include "explanations/weight_explanation.h"
+#include "support/session.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace kinetra;
+
+namespace {
+
+// The form beneath the calculators, standing in for the main window's two buttons.
+class Opener final : public rt::Form {
+public:
+    Opener() : Form(design()) {}
+
+private:
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {
+            .name = "Opener",
+            .caption = "Kinetra",
+            .width = 3000,
+            .height = 600,
+            .controls =
+                {
+                    CommandButton("Command1", 0, 0, 1500, 600, "Peso").onClick(&Opener::showWeight),
+                    CommandButton("Command2", 1500, 0, 1500, 600, "Velocidad").onClick(&Opener::showVelocity),
+                },
+        };
+    }
+    void showWeight() { show<WeightCalculator>(); }
+    void showVelocity() { show<VelocityCalculator>(); }
+};
+
+QString text(const rt::Form& form, const char* field) {
+    return form.textBox(QString::fromLatin1(field)).text();
+}
+
+} // namespace
+
+class TestWeightVelocity : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+    // Opens a calculator from the form beneath, as the main window does.
+    template <class F> F* open(const char* button) {
+        Opener& opener = session->open<Opener>();
+        test::click(opener, QString::fromLatin1(button));
+        session->settle();
+        return session->top<F>();
+    }
+
+private Q_SLOTS:
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() { session.reset(); }
+
+    void weightFormula_data();
+    void weightFormula();
+    void velocityFormula_data();
+    void velocityFormula();
+    void formulasFailBeyondDoubleRange();
+
+    void weight_data();
+    void weight();
+    void weightResultTypedIsReplaced_data();
+    void weightResultTypedIsReplaced();
+    void weightClearButton();
+
+    void velocity_data();
+    void velocity();
+    void velocityResultIsLocked();
+    void velocityClearButton();
+
+    void opensWithFocusInFirstField();
+    void reopeningAfterVolverStartsEmpty_data();
+    void reopeningAfterVolverStartsEmpty();
+    void questionMarkKeepsCalculatorTicking_data();
+    void questionMarkKeepsCalculatorTicking();
+};
+
+// --- the physics ------------------------------------------------------------------------------
+
+void TestWeightVelocity::weightFormula_data() {
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<double>("weight");
+    QTest::newRow("70 kg") << 70.0 << 70.0 * 9.8;
+    QTest::newRow("negative") << -2.0 << -19.6;
+    QTest::newRow("zero") << 0.0 << 0.0;
+}
+
+void TestWeightVelocity::weightFormula() {
+    QFETCH(double, mass);
+    QFETCH(double, weight);
+    QCOMPARE(physics::weight(mass).value(), weight);
+}
+
+void TestWeightVelocity::velocityFormula_data() {
+    QTest::addColumn<double>("initial");
+    QTest::addColumn<double>("acceleration");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("velocity");
+    QTest::newRow("product before sum") << 2.0 << 3.0 << 4.0 << 14.0;
+    QTest::newRow("braking") << 10.0 << -2.0 << 3.0 << 4.0;
+    QTest::newRow("from rest") << 0.0 << 9.8 << 2.0 << 19.6;
+}
+
+void TestWeightVelocity::velocityFormula() {
+    QFETCH(double, initial);
+    QFETCH(double, acceleration);
+    QFETCH(double, time);
+    QFETCH(double, velocity);
+    QCOMPARE(physics::finalVelocity(initial, acceleration, time).value(), velocity);
+}
+
+// A result beyond the double range is a failure, never an infinity.
+void TestWeightVelocity::formulasFailBeyondDoubleRange() {
+    QVERIFY_THROWS_EXCEPTION(Abandoned, physics::weight(1e308));
+    QVERIFY_THROWS_EXCEPTION(Abandoned, physics::finalVelocity(1, 1e308, 10));
+    QVERIFY_THROWS_EXCEPTION(Abandoned, physics::finalVelocity(1.7e308, 1e308, 1));
+}
+
+// --- Form3 ------------------------------------------------------------------------------------
+
+// From a shown weight of 9,8 (mass 1), the mass is typed over; the next tick, 500 ms after the
+// last, shows the result, or keeps 9,8 when the tick is abandoned.
+void TestWeightVelocity::weight_data() {
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("weight");
+    QTest::newRow("whole kilograms") << "70"
+                                     << "686";
+    QTest::newRow("decimal comma") << "2,5"
+                                   << "24,5";
+    QTest::newRow("negative") << "-10"
+                              << "-98";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("blanks around") << " 12 "
+                                   << "117,6";
+    QTest::newRow("exponent") << "1E3"
+                              << "9800";
+    QTest::newRow("emptied") << ""
+                             << "";
+    QTest::newRow("letters") << "abc"
+                             << "9,8";
+    QTest::newRow("one blank") << " "
+                               << "9,8";
+    QTest::newRow("too large to read") << "1E309"
+                                       << "9,8";
+    QTest::newRow("weight overflows") << "1E308"
+                                      << "9,8";
+}
+
+void TestWeightVelocity::weight() {
+    QFETCH(QString, mass);
+    QFETCH(QString, weight);
+    auto* opened = open<WeightCalculator>("Peso");
+    QVERIFY(opened);
+    auto& form = *opened;
+    test::type(form, "Masa", "1");
+    session->advance(499);
+    QCOMPARE(text(form, "Text2"), QString());
+    session->advance(1);
+    QCOMPARE(text(form, "Text2"), "9,8");
+
+    test::type(form, "Masa", mass);
+    session->advance(499);
+    QCOMPARE(text(form, "Text2"), "9,8");
+    session->advance(1);
+    QCOMPARE(text(form, "Text2"), weight);
+    QCOMPARE(text(form, "Text1"), mass);
+}
+
+void TestWeightVelocity::weightResultTypedIsReplaced_data() {
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("weight");
+    QTest::newRow("no mass") << ""
+                             << "";
+    QTest::newRow("mass 70") << "70"
+                             << "686";
+}
+
+void TestWeightVelocity::weightResultTypedIsReplaced() {
+    QFETCH(QString, mass);
+    QFETCH(QString, weight);
+    auto* opened = open<WeightCalculator>("Peso");
+    QVERIFY(opened);
+    auto& form = *opened;
+    test::type(form, "Masa", mass);
+    session->advance(500);
+    QCOMPARE(text(form, "Text2"), weight);
+
+    test::type(form, "Peso resultante", "123");
+    QCOMPARE(text(form, "Text2"), "123");
+    session->advance(500);
+    QCOMPARE(text(form, "Text2"), weight);
+}
+
+void TestWeightVelocity::weightClearButton() {
+    auto* opened = open<WeightCalculator>("Peso");
+    QVERIFY(opened);
+    auto& form = *opened;
+    test::type(form, "Masa", "70");
+    session->advance(500);
+    QCOMPARE(text(form, "Text2"), "686");
+
+    test::click(form, "Borrar datos");
+    QCOMPARE(text(form, "Text1"), QString());
+    QCOMPARE(text(form, "Text2"), QString());
+    session->advance(1500);
+    QCOMPARE(text(form, "Text2"), QString());
+    // The timer goes on.
+    test::type(form, "Masa", "2,5");
+    session->advance(500);
+    QCOMPARE(text(form, "Text2"), "24,5");
+}
+
+// --- Form13 -----------------------------------------------------------------------------------
+
+// From a shown velocity of 0 (all three inputs "0"), the inputs are typed over; the next tick,
+// a second after the last, shows the result, or keeps 0 when the tick is abandoned.
+void TestWeightVelocity::velocity_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("acceleration");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("velocity");
+    QTest::newRow("whole numbers") << "2"
+                                   << "3"
+                                   << "4"
+                                   << "14";
+    QTest::newRow("decimal comma") << "1,5"
+                                   << "2"
+                                   << "3"
+                                   << "7,5";
+    QTest::newRow("negative acceleration") << "10"
+                                           << "-2"
+                                           << "3"
+                                           << "4";
+    QTest::newRow("initial empty, others not numbers") << ""
+                                                       << "x"
+                                                       << "y"
+                                                       << "";
+    QTest::newRow("acceleration empty") << "abc"
+                                        << ""
+                                        << "4"
+                                        << "";
+    QTest::newRow("time empty") << "2"
+                                << "3"
+                                << ""
+                                << "";
+    QTest::newRow("initial not a number") << "abc"
+                                          << "3"
+                                          << "4"
+                                          << "0";
+    QTest::newRow("acceleration a blank") << "2"
+                                          << " "
+                                          << "4"
+                                          << "0";
+    QTest::newRow("time not a number") << "2"
+                                       << "3"
+                                       << "4s"
+                                       << "0";
+    QTest::newRow("product overflows") << "1"
+                                       << "1E308"
+                                       << "10"
+                                       << "0";
+    QTest::newRow("sum overflows") << "1,7E308"
+                                   << "1E308"
+                                   << "1"
+                                   << "0";
+}
+
+void TestWeightVelocity::velocity() {
+    QFETCH(QString, initial);
+    QFETCH(QString, acceleration);
+    QFETCH(QString, time);
+    QFETCH(QString, velocity);
+    auto* opened = open<VelocityCalculator>("Velocidad");
+    QVERIFY(opened);
+    auto& form = *opened;
+    test::type(form, "Vo", "0");
+    test::type(form, "aceleración", "0");
+    test::type(form, "tiempo", "0");
+    session->advance(999);
+    QCOMPARE(text(form, "Text4"), QString());
+    session->advance(1);
+    QCOMPARE(text(form, "Text4"), "0");
+
+    test::type(form, "Vo", initial);
+    test::type(form, "aceleración", acceleration);
+    test::type(form, "tiempo", time);
+    session->advance(999);
+    QCOMPARE(text(form, "Text4"), "0");
+    session->advance(1);
+    QCOMPARE(text(form, "Text4"), velocity);
+}
+
+void TestWeightVelocity::velocityResultIsLocked() {
+    auto* opened = open<VelocityCalculator>("Velocidad");
+    QVERIFY(opened);
+    auto& form = *opened;
+    test::type(form, "Vo", "2");
+    test::type(form, "aceleración", "3");
+    test::type(form, "tiempo", "4");
+    session->advance(1000);
+    QCOMPARE(text(form, "Text4"), "14");
+    test::type(form, "Velocidad", "99");
+    QCOMPARE(text(form, "Text4"), "14");
+}
+
+void TestWeightVelocity::velocityClearButton() {
+    auto* opened = open<VelocityCalculator>("Velocidad");
+    QVERIFY(opened);
+    auto& form = *opened;
+    test::type(form, "Vo", "2");
+    test::type(form, "aceleración", "3");
+    test::type(form, "tiempo", "4");
+    session->advance(1000);
+    QCOMPARE(text(form, "Text4"), "14");
+
+    test::click(form, "Borrar datos");
+    for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
+        QCOMPARE(text(form, field), QString());
+    session->advance(3000);
+    for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
+        QCOMPARE(text(form, field), QString());
+}
+
+// --- both -------------------------------------------------------------------------------------
+
+void TestWeightVelocity::opensWithFocusInFirstField() {
+    auto* weight = open<WeightCalculator>("Peso");
+    QVERIFY(weight);
+    QVERIFY(weight->textBox("Text1").widget()->hasFocus());
+    test::click(*weight, "Volver");
+    session->settle();
+    test::click(*session->top(), "Velocidad");
+    session->settle();
+    QVERIFY(session->top<VelocityCalculator>());
+    QVERIFY(session->top()->textBox("Text1").widget()->hasFocus());
+}
+
+void TestWeightVelocity::reopeningAfterVolverStartsEmpty_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("weight") << "Peso" << QStringList{"Masa", "Peso resultante"} << QStringList{"70", "5"};
+    QTest::newRow("velocity") << "Velocidad" << QStringList{"Vo", "aceleración", "tiempo"}
+                              << QStringList{"2", "3", "4"};
+}
+
+void TestWeightVelocity::reopeningAfterVolverStartsEmpty() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, typed);
+    Opener& opener = session->open<Opener>();
+    test::click(opener, button);
+    session->settle();
+    rt::Form* calculator = session->top();
+    QVERIFY(calculator != &opener);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        test::type(*calculator, fields[i], typed[i]);
+    session->advance(1000);
+
+    test::click(*calculator, "Volver");
+    session->settle();
+    QCOMPARE(session->top(), &opener);
+    QVERIFY(opener.takesInput());
+    session->advance(3000); // the calculator's timer went with it
+
+    test::click(opener, button);
+    session->settle();
+    calculator = session->top();
+    QVERIFY(calculator != &opener);
+    for (const auto& c : calculator->controls())
+        if (c->kind() == rt::ControlKind::TextBox)
+            QCOMPARE(calculator->textBox(c->name()).text(), QString());
+}
+
+// "?" covers the calculator with its explanation; the calculator goes on ticking beneath and
+// takes input again when the explanation closes.
+void TestWeightVelocity::questionMarkKeepsCalculatorTicking_data() {
+    QTest::addColumn<bool>("weight");
+    QTest::newRow("weight page") << true;
+    QTest::newRow("velocity example") << false;
+}
+
+void TestWeightVelocity::questionMarkKeepsCalculatorTicking() {
+    QFETCH(bool, weight);
+    rt::Form* opened = weight ? static_cast<rt::Form*>(open<WeightCalculator>("Peso"))
+                              : static_cast<rt::Form*>(open<VelocityCalculator>("Velocidad"));
+    QVERIFY(opened);
+    rt::Form& calculator = *opened;
+    const char* result = weight ? "Text2" : "Text4";
+    if (weight) {
+        test::type(calculator, "Masa", "70");
+    } else {
+        test::type(calculator, "Vo", "2");
+        test::type(calculator, "aceleración", "3");
+        test::type(calculator, "tiempo", "4");
+    }
+    session->advance(200);
+    test::click(calculator, "?");
+    session->settle();
+    rt::Form* explanation = session->top();
+    QVERIFY(weight ? bool(session->top<WeightExplanation>()) : bool(session->top<VelocityExample>()));
+    QCOMPARE(explanation->opener(), &calculator);
+    QVERIFY(!calculator.takesInput());
+
+    session->advance(800);
+    QCOMPARE(text(calculator, result), weight ? "686" : "14");
+
+    test::click(*explanation, "Volver");
+    session->settle();
+    QCOMPARE(session->top(), &calculator);
+    QVERIFY(calculator.takesInput());
+}
+
+QTEST_MAIN(TestWeightVelocity)
+#include "tst_weight_velocity.moc"

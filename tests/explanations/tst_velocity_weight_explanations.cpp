@@ -1,0 +1,202 @@
+// The velocity example (cars and cloud moving apart at the same speed) and the weight page,
+// each opened by the "?" of its calculator.
+
+#include "calculators/velocity_calculator.h"
+#include "calculators/weight_calculator.h"
+#include "explanations/velocity_example.h"
+#include "explanations/weight_explanation.h"
+#include "support/session.h"
+
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+using namespace kinetra;
+
+class TestVelocityWeightExplanations : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+    // Opens the calculator, then its explanation with "?".
+    template <class Explanation, class Calculator> Explanation* openFrom() {
+        Calculator& calculator = session->open<Calculator>();
+        test::click(calculator, "?");
+        session->settle();
+        return session->top<Explanation>();
+    }
+
+private Q_SLOTS:
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() { session.reset(); }
+
+    void exampleDesignState();
+    void exampleCheckpoints_data();
+    void exampleCheckpoints();
+    void exampleRepeatRestarts();
+    void exampleRepeatedThenOneVolver();
+    void exampleCloseBoxActsAsVolver();
+
+    void weightPage();
+    void weightPageHasNoCloseBox();
+};
+
+// --- Form16 -----------------------------------------------------------------------------------
+
+void TestVelocityWeightExplanations::exampleDesignState() {
+    auto* form = openFrom<VelocityExample, VelocityCalculator>();
+    QVERIFY(form);
+    QCOMPARE(form->caption(), "Ejemplo de velocidad");
+    QVERIFY(test::findByName(*form, "coche rojo y coche verde"));
+    QVERIFY(test::findByName(*form, "nube blanca"));
+    QCOMPARE(form->label("Label3").caption(), "V = 25 m/s");
+    QCOMPARE(form->label("Label2").caption(), "V = -25 m/s");
+    QVERIFY(
+        form->label("Label1").caption().startsWith("           Podemos decir que la velocidad es el espacio "
+                                                   "que se recorre entre dos instantes dados. , y"));
+    QVERIFY(form->label("Label1").caption().endsWith("mientras que su velocidad es inversa."));
+    QCOMPARE(form->image("Image1").left(), 240);
+    QCOMPARE(form->image("Image1").top(), 720);
+    QCOMPARE(form->image("Image2").left(), 6240);
+    QCOMPARE(form->image("Image2").top(), 1920);
+}
+
+// Where the cars and the cloud stand at moments of the storyboard, at exact intervals.
+void TestVelocityWeightExplanations::exampleCheckpoints_data() {
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("carsLeft");
+    QTest::addColumn<int>("cloudLeft");
+    QTest::addColumn<bool>("moving");
+    QTest::newRow("just before the first tick") << 79 << 240 << 6240 << true;
+    QTest::newRow("first tick") << 80 << 280 << 6200 << true;
+    QTest::newRow("passing each other, tick 74") << 5920 << 3200 << 3280 << true;
+    QTest::newRow("cloud out of the frame, tick 169") << 13520 << 7000 << -520 << true;
+    QTest::newRow("cars out of the frame, tick 172") << 13760 << 7120 << -640 << true;
+    QTest::newRow("last tick, 187") << 14960 << 7720 << -1240 << true;
+    QTest::newRow("stopped at 15 s") << 15000 << 7720 << -1240 << false;
+    QTest::newRow("still, long after") << 60000 << 7720 << -1240 << false;
+}
+
+void TestVelocityWeightExplanations::exampleCheckpoints() {
+    QFETCH(int, ms);
+    QFETCH(int, carsLeft);
+    QFETCH(int, cloudLeft);
+    QFETCH(bool, moving);
+    auto* form = openFrom<VelocityExample, VelocityCalculator>();
+    QVERIFY(form);
+    session->advance(ms);
+    QCOMPARE(form->image("Image1").left(), carsLeft);
+    QCOMPARE(form->image("Image2").left(), cloudLeft);
+    // Each keeps its row, and stays shown even out of sight.
+    QCOMPARE(form->image("Image1").top(), 720);
+    QCOMPARE(form->image("Image2").top(), 1920);
+    QVERIFY(form->image("Image1").visible());
+    QVERIFY(form->image("Image2").visible());
+    QCOMPARE(form->timer("Timer1").enabled(), moving);
+    QVERIFY(form->timer("Timer2").enabled());
+    QCOMPARE(session->top(), form);
+}
+
+void TestVelocityWeightExplanations::exampleRepeatRestarts() {
+    auto* form = openFrom<VelocityExample, VelocityCalculator>();
+    QVERIFY(form);
+    rt::Form* calculator = form->opener();
+    session->advance(6000);
+    QCOMPARE(form->image("Image1").left(), 240 + 75 * 40);
+
+    test::click(*form, "Repetir");
+    session->settle();
+    auto* again = session->top<VelocityExample>();
+    QVERIFY(again);
+    QCOMPARE(again->opener(), calculator);
+    QCOMPARE(again->image("Image1").left(), 240);
+    QCOMPARE(again->image("Image2").left(), 6240);
+    QVERIFY(again->timer("Timer1").enabled());
+    // The storyboard starts again at 0 ms.
+    session->advance(79);
+    QCOMPARE(again->image("Image1").left(), 240);
+    session->advance(1);
+    QCOMPARE(again->image("Image1").left(), 280);
+    QCOMPARE(again->image("Image2").left(), 6200);
+    session->advance(15000);
+    QVERIFY(!again->timer("Timer1").enabled());
+    QCOMPARE(again->image("Image1").left(), 7720);
+}
+
+void TestVelocityWeightExplanations::exampleRepeatedThenOneVolver() {
+    auto* form = openFrom<VelocityExample, VelocityCalculator>();
+    QVERIFY(form);
+    rt::Form* calculator = form->opener();
+    for (int i = 0; i < 3; ++i) {
+        session->advance(1000);
+        test::click(*session->top(), "Repetir");
+        session->settle();
+    }
+    QCOMPARE(session->formCount(), 2);
+    test::click(*session->top(), "Volver");
+    session->settle();
+    QCOMPARE(session->top(), calculator);
+    QVERIFY(calculator->takesInput());
+    QCOMPARE(session->formCount(), 1);
+}
+
+void TestVelocityWeightExplanations::exampleCloseBoxActsAsVolver() {
+    auto* form = openFrom<VelocityExample, VelocityCalculator>();
+    QVERIFY(form);
+    rt::Form* calculator = form->opener();
+    session->advance(3000);
+    form->window()->close();
+    session->settle();
+    QCOMPARE(session->top(), calculator);
+    QVERIFY(calculator->takesInput());
+    QCOMPARE(session->formCount(), 1);
+
+    // Opened again, it starts from its design state.
+    test::click(*calculator, "?");
+    session->settle();
+    auto* again = session->top<VelocityExample>();
+    QVERIFY(again);
+    QCOMPARE(again->image("Image1").left(), 240);
+    QCOMPARE(again->image("Image2").left(), 6240);
+}
+
+// --- Form11 -----------------------------------------------------------------------------------
+
+void TestVelocityWeightExplanations::weightPage() {
+    auto* form = openFrom<WeightExplanation, WeightCalculator>();
+    QVERIFY(form);
+    QCOMPARE(form->caption(), "Explicación del peso");
+    QVERIFY(form->label("Label1").caption().startsWith("          En la figura se puede observar"));
+    QVERIFY(form->label("Label1").caption().endsWith("cuyo valor es 9,8 N (Newtons)."));
+    QCOMPARE(form->label("Label2").caption(), "masa = 2000 Kg");
+    QCOMPARE(form->label("Label3").caption(), "g = 9,8");
+    QCOMPARE(form->label("Label4").caption(), "P = 19600 N");
+    QVERIFY(test::findByName(*form, "fórmula P = m.g"));
+    QVERIFY(test::findByName(*form, "coche morado aplastado por su peso"));
+
+    // A still page: time changes nothing on it.
+    const int carLeft = form->image("Image3").left(), carTop = form->image("Image3").top();
+    session->advance(20000);
+    QCOMPARE(session->top(), form);
+    QCOMPARE(form->image("Image3").left(), carLeft);
+    QCOMPARE(form->image("Image3").top(), carTop);
+
+    rt::Form* calculator = form->opener();
+    test::click(*form, "Volver");
+    session->settle();
+    QCOMPARE(session->top(), calculator);
+    QVERIFY(calculator->takesInput());
+}
+
+void TestVelocityWeightExplanations::weightPageHasNoCloseBox() {
+    auto* form = openFrom<WeightExplanation, WeightCalculator>();
+    QVERIFY(form);
+    QVERIFY(!(form->window()->windowFlags() & Qt::WindowCloseButtonHint));
+    form->window()->close();
+    session->settle();
+    QCOMPARE(session->top(), form);
+    QVERIFY(form->loaded());
+}
+
+QTEST_MAIN(TestVelocityWeightExplanations)
+#include "tst_velocity_weight_explanations.moc"

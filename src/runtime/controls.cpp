@@ -310,7 +310,7 @@ PictureBox::PictureBox(Form& form, const ControlDesign& d, QWidget* parent) : Co
 }
 
 Frame::Frame(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    auto* box = new QGroupBox(d.caption, parent);
+    auto* box = new FrameView(d.caption, parent);
     box->setFont(qtFont(fontFor(form, d, form.design().font)));
     applyColors(box, d);
     setWidget(box);

@@ -208,4 +208,25 @@ void PictureBoxView::paintEvent(QPaintEvent*) {
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
+FrameView::FrameView(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+void FrameView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QFontMetrics metrics(font());
+    const int top = title().isEmpty() ? 0 : metrics.height() / 2;
+    const QRect r = rect().adjusted(0, top, -1, -1);
+    const QColor shadow = palette().color(QPalette::Mid), light = palette().color(QPalette::Light);
+    p.setPen(shadow);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(light);
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    if (!title().isEmpty()) {
+        const int x = 6;
+        const QRect caption(x, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        p.fillRect(caption, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+    }
+}
+
 } // namespace kinetra::rt

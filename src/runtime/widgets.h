@@ -103,4 +103,13 @@ private:
     QColor back_;
 };
 
+// A frame: an etched border with its caption set into the top edge, on its container's colour.
+class FrameView final : public QGroupBox {
+public:
+    FrameView(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 } // namespace kinetra::rt

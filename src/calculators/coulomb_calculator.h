@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calculators/inverse_square_calculator.h"
+
+namespace kinetra {
+
+// Form4: the force between two point charges, F = K (Q x Q') / d².
+class CoulombCalculator final : public InverseSquareCalculator {
+public:
+    CoulombCalculator();
+
+private:
+    static rt::FormDesign design();
+    static Law law();
+    void explain();
+};
+
+} // namespace kinetra

@@ -1,0 +1,68 @@
+// Form21: the gravitation calculator.
+#include "calculators/gravitation_calculator.h"
+
+#include "calculators/physics/forces.h"
+#include "explanations/gravitation_visualisation.h"
+
+namespace kinetra {
+
+rt::FormDesign GravitationCalculator::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form21",
+        .caption = "Ley de Newton",
+        .left = 1275,
+        .top = 1515,
+        .width = 6000,
+        .height = 3555,
+        .border = BorderStyle::FixedDialog,
+        .tabOrder = {"Command3", "Command2", "Text4", "Command1", "Text3", "Text2", "Text1"},
+        .controls =
+            {
+                TextBox("Text1", 1440, 1200, 1575, 375).labelledBy("Label1"),
+                TextBox("Text2", 1440, 1800, 1575, 375).labelledBy("Label2"),
+                TextBox("Text3", 1440, 2400, 1575, 375).labelledBy("Label3"),
+                CommandButton("Command1", 4320, 1200, 1335, 495, "Volver")
+                    .onClick(&GravitationCalculator::back),
+                TextBox("Text4", 1440, 3000, 1575, 375).labelledBy("Label5"),
+                Timer("Timer1", 1000).onTimer(&GravitationCalculator::recompute),
+                CommandButton("Command2", 5160, 1800, 495, 495, "?")
+                    .font(Sans, 13.5)
+                    .onClick(&GravitationCalculator::explain),
+                ClearButton("Command3", 4560, 1800).onClick(&GravitationCalculator::clearFields),
+                Label("Label1", 120, 1200, 870, 300, "1ª Masa").autoSize().font(Sans, 12),
+                Label("Label2", 120, 1800, 870, 300, "2ª Masa").autoSize().font(Sans, 12),
+                Label("Label3", 120, 2400, 990, 300, "Distancia").autoSize().font(Sans, 12),
+                Label("Label4", 120, 120, 5655, 975,
+                      "         La fuerza de atracción o de repulsión ejercida por una masa puntual sobre "
+                      "otra es directamente proporcional al valor de cada una de ellas y es inversamente "
+                      "proporcional  al cuadrado de la distancia que las separa.")
+                    .transparent()
+                    .font(Sans, 9.75),
+                Label("Label5", 120, 2880, 1215, 615, "Fuerza resultante").font(Sans, 12),
+                Image("Image1", 3720, 2640, 2190, 855)
+                    .picture(":/formula_gravitation.svg", "fórmula F = G (m x m') / d²"),
+                Label("Label6", 3120, 1200, 345, 360, "Kg").autoSize().font(Sans, 13.5),
+                Label("Label7", 3120, 1800, 345, 360, "Kg").autoSize().font(Sans, 13.5),
+                Label("Label8", 3120, 2400, 240, 360, "m").autoSize().font(Sans, 13.5),
+                Label("Label9", 3120, 3000, 210, 360, "N").autoSize().font(Sans, 13.5),
+            },
+    };
+}
+
+InverseSquareCalculator::Law GravitationCalculator::law() {
+    return {
+        .constant = &physics::gravitationalConstant,
+        .refusal = "Debe existir una distancia entre las masas",
+        .style = rt::MessageStyle::Critical,
+        .title = "Kinetra",
+    };
+}
+
+GravitationCalculator::GravitationCalculator() : InverseSquareCalculator(design(), law()) {}
+
+void GravitationCalculator::explain() {
+    show<GravitationVisualisation>();
+}
+
+} // namespace kinetra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calculators/inverse_square_calculator.h"
+
+namespace kinetra {
+
+// Form21: the force between two point masses, F = G (m x m') / d².
+class GravitationCalculator final : public InverseSquareCalculator {
+public:
+    GravitationCalculator();
+
+private:
+    static rt::FormDesign design();
+    static Law law();
+    void explain();
+};
+
+} // namespace kinetra

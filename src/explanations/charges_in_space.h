@@ -1,0 +1,17 @@
+#pragma once
+
+#include "explanations/storyboard.h"
+
+namespace kinetra {
+
+// Form15: four positive charges in space repel each other and fly apart towards the four
+// corners; then the arrows and the closing text appear.
+class ChargesInSpace final : public Explanation {
+public:
+    ChargesInSpace();
+
+private:
+    static rt::FormDesign design();
+};
+
+} // namespace kinetra

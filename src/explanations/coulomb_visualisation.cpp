@@ -1,0 +1,76 @@
+// Form14: the Coulomb visualisation.
+#include "explanations/coulomb_visualisation.h"
+
+#include "explanations/charges_in_space.h"
+
+namespace kinetra {
+
+rt::FormDesign CoulombVisualisation::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form14",
+        .caption = "Visualización de la ley de Coulomb",
+        .width = 6525,
+        .height = 3840,
+        .border = BorderStyle::FixedSingle,
+        .controls =
+            {
+                Label("Label6", 120, 120, 3855, 735,
+                      "En la animación podemos ver un ejemplo de fuerza de repulsión entre dos cargas del "
+                      "mismo signo:")
+                    .font(Sans, 9.75),
+                Image("Image3", 4200, 120, 2175, 795)
+                    .picture(":/formula_coulomb.svg", "fórmula F = K (Q x Q') / d²"),
+                Image("Image2", 2520, 1320, 465, 420).picture(":/charge_positive.svg", "carga positiva Q"),
+                Image("Image1", 3240, 1320, 465, 420).picture(":/charge_positive.svg", "carga positiva Q'"),
+                Label("Label5", 2400, 1080, 225, 360, "Q").autoSize().transparent().font(Sans, 13.5),
+                Label("Label4", 3600, 1080, 285, 360, "Q'").autoSize().transparent().font(Sans, 13.5),
+                Line("Line11", 1440, 1320, 2880, 1320).hidden(),
+                Line("Line12", 3360, 1320, 4800, 1320).hidden(),
+                Line("Line14", 1320, 1440, 1440, 1320).hidden(),
+                Line("Line13", 4920, 1440, 4800, 1320).hidden(),
+                Label("Label3", 3000, 1080, 210, 435, "d").autoSize().transparent().font(Sans, 18).hidden(),
+                Line("Line2", 2280, 1560, 240, 1560).hidden(),
+                Line("Line9", 360, 1440, 240, 1560).hidden(),
+                Line("Line10", 360, 1680, 240, 1560).hidden(),
+                Label("Label2", 1080, 1680, 225, 435, "F").autoSize().transparent().font(Sans, 18).hidden(),
+                Line("Line1", 3960, 1560, 6000, 1560).hidden(),
+                Line("Line7", 6000, 1560, 5880, 1440).hidden(),
+                Line("Line8", 5880, 1680, 6000, 1560).hidden(),
+                Label("Label1", 4800, 1680, 285, 435, "F'").autoSize().transparent().font(Sans, 18).hidden(),
+                Line("Line3", 2640, 1560, 2760, 1560).hidden(),
+                Line("Line4", 2880, 1560, 3000, 1560).hidden(),
+                Line("Line5", 3240, 1560, 3360, 1560).hidden(),
+                Line("Line6", 3600, 1560, 3720, 1560).hidden(),
+                Label(
+                    "Label7", 120, 2280, 6255, 735,
+                    "        La fuerza de repulsión de la figura es directamente proporcional al producto de "
+                    "las cargas (Q y Q'), e inversamente proporcional al cuadrado de la distancia que las "
+                    "separa (d).")
+                    .font(Sans, 9.75),
+                CommandButton("Command1", 840, 3240, 1215, 495, "Volver")
+                    .onClick(&CoulombVisualisation::back),
+                CommandButton("Command3", 2520, 3240, 1335, 495, "Repetir")
+                    .onClick(&CoulombVisualisation::repeat),
+                CommandButton("Command2", 4320, 3240, 1215, 495, "Más").onClick(&CoulombVisualisation::more),
+                // The charges and their names move apart, 60 twips a tick each.
+                Storyboard(
+                    "Timer1", 80, true,
+                    {Move("Image1", 60), Move("Image2", -60), Move("Label4", 60), Move("Label5", -60)}),
+                // Then they stop and the sketch appears.
+                Storyboard("Timer2", 3000, true,
+                           {Disable("Timer1"), Show("Label3"), Show("Line1"), Show("Line2"), Show("Line3"),
+                            Show("Line4"), Show("Line5"), Show("Line6"), Show("Line7"), Show("Line8"),
+                            Show("Line9"), Show("Line10"), Show("Line11"), Show("Line12"), Show("Line13"),
+                            Show("Line14"), Show("Label1"), Show("Label2")}),
+            },
+    };
+}
+
+CoulombVisualisation::CoulombVisualisation() : Explanation(design()) {}
+
+void CoulombVisualisation::more() {
+    show<ChargesInSpace>();
+}
+
+} // namespace kinetra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "explanations/storyboard.h"
+
+namespace kinetra {
+
+// Form14: two positive charges repel each other and move apart; then the sketch of
+// Coulomb's law appears. "Más" shows four charges in space.
+class CoulombVisualisation final : public Explanation {
+public:
+    CoulombVisualisation();
+
+private:
+    static rt::FormDesign design();
+    void more();
+};
+
+} // namespace kinetra

@@ -1,0 +1,70 @@
+// Form22: the gravitation visualisation.
+#include "explanations/gravitation_visualisation.h"
+
+namespace kinetra {
+
+rt::FormDesign GravitationVisualisation::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form22",
+        .caption = "Visualización de la Ley de Newton",
+        .width = 7305,
+        .height = 4140,
+        .border = BorderStyle::FixedDialog,
+        .controls =
+            {
+                Label("Label6", 120, 120, 4335, 735,
+                      "En la animación podemos ver un ejemplo de fuerza de atracción entre dos masas de "
+                      "distinto signo:")
+                    .font(Sans, 9.75),
+                Image("Image4", 4800, 120, 2190, 855)
+                    .picture(":/formula_gravitation.svg", "fórmula F = G (m x m') / d²"),
+                Image("Image2", 720, 1560, 480, 480).picture(":/globe_earth.svg", "masa M: la Tierra"),
+                Image("Image1", 6000, 1560, 480, 480)
+                    .picture(":/planet_red_blue.svg", "masa M': un planeta rojo y azul"),
+                Label("Label5", 480, 1320, 240, 360, "M").autoSize().transparent().font(Sans, 13.5),
+                Label("Label4", 6480, 1320, 375, 360, "M'").autoSize().transparent().font(Sans, 13.5),
+                Line("Line11", 1200, 1320, 3360, 1320).hidden(),
+                Line("Line12", 3840, 1320, 6000, 1320).hidden(),
+                Line("Line14", 1080, 1440, 1200, 1320).hidden(),
+                Line("Line13", 6120, 1440, 6000, 1320).hidden(),
+                Label("Label3", 3480, 1080, 210, 435, "d").autoSize().transparent().font(Sans, 18).hidden(),
+                Line("Line2", 2760, 1800, 720, 1800).hidden(),
+                Line("Line9", 2640, 1680, 2760, 1800).hidden(),
+                Line("Line10", 2640, 1920, 2760, 1800).hidden(),
+                Label("Label2", 1560, 1920, 225, 435, "F").autoSize().transparent().font(Sans, 18).hidden(),
+                Line("Line1", 4440, 1800, 6480, 1800).hidden(),
+                Line("Line7", 4440, 1800, 4560, 1680).hidden(),
+                Line("Line8", 4560, 1920, 4440, 1800).hidden(),
+                Label("Label1", 5280, 1920, 285, 435, "F'").autoSize().transparent().font(Sans, 18).hidden(),
+                Line("Line3", 3120, 1800, 3240, 1800).hidden(),
+                Line("Line4", 3360, 1800, 3480, 1800).hidden(),
+                Line("Line5", 3720, 1800, 3840, 1800).hidden(),
+                Line("Line6", 4080, 1800, 4200, 1800).hidden(),
+                Label("Label7", 240, 2520, 6735, 735,
+                      "         La fuerza de atracción de la figura es directamente proporcional al producto "
+                      "de las masas (M y M'), e inversamente proporcional al cuadrado de la distancia que "
+                      "las separa (d).")
+                    .font(Sans, 9.75),
+                CommandButton("Command1", 1800, 3480, 1215, 495, "Volver")
+                    .onClick(&GravitationVisualisation::back),
+                CommandButton("Command3", 4200, 3480, 1335, 495, "Repetir")
+                    .onClick(&GravitationVisualisation::repeat),
+                // The bodies and their names move towards each other, 60 twips a tick each;
+                // nothing stops them where they meet.
+                Storyboard(
+                    "Timer1", 75, true,
+                    {Move("Image1", -60), Move("Image2", 60), Move("Label4", -60), Move("Label5", 60)}),
+                // Then they stop and the sketch appears.
+                Storyboard("Timer2", 4500, true,
+                           {Disable("Timer1"), Show("Label3"), Show("Line11"), Show("Line12"), Show("Line13"),
+                            Show("Line14"), Show("Label1"), Show("Label2"), Show("Line10"), Show("Line9"),
+                            Show("Line1"), Show("Line2"), Show("Line3"), Show("Line4"), Show("Line5"),
+                            Show("Line6"), Show("Line7"), Show("Line8")}),
+            },
+    };
+}
+
+GravitationVisualisation::GravitationVisualisation() : Explanation(design()) {}
+
+} // namespace kinetra

@@ -1,0 +1,390 @@
+// The Coulomb calculator (Form4) and the gravitation calculator (Form21): the force tick, the
+// distance message, the clear button, "?" and "Volver". Where the two behave alike one
+// data-driven test runs both.
+#include "app/main_window.h"
+#include "calculators/coulomb_calculator.h"
+#include "calculators/gravitation_calculator.h"
+#include "calculators/physics/forces.h"
+#include "support/session.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <memory>
+
+using namespace kinetra;
+
+namespace {
+
+enum class Law { Coulomb, Gravitation };
+
+// What a user sees of each calculator.
+struct Sheet {
+    QString first, second; // the names of the two quantity fields
+    int interval;          // of the recomputation timer
+};
+
+Sheet sheet(Law law) {
+    return law == Law::Coulomb ? Sheet{"1ª Carga", "2ª Carga", 1500} : Sheet{"1ª Masa", "2ª Masa", 1000};
+}
+
+const char* lawName(Law law) {
+    return law == Law::Coulomb ? "Coulomb" : "gravitación";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Law)
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+class ForceCalculators : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+    rt::Form& open(Law law) {
+        if (law == Law::Coulomb)
+            return session->open<CoulombCalculator>();
+        return session->open<GravitationCalculator>();
+    }
+    void fill(const rt::Form& form, Law law, const QString& first, const QString& second,
+              const QString& distance) {
+        test::type(form, sheet(law).first, first);
+        test::type(form, sheet(law).second, second);
+        test::type(form, "Distancia", distance);
+    }
+    static QString force(const rt::Form& form) { return form.textBox("Text4").text(); }
+    static QStringList fields(const rt::Form& form) {
+        QStringList texts;
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+            texts << form.textBox(name).text();
+        return texts;
+    }
+    static void addBothLaws() {
+        QTest::addColumn<Law>("law");
+        QTest::newRow("Coulomb") << Law::Coulomb;
+        QTest::newRow("gravitación") << Law::Gravitation;
+    }
+    static QMessageBox* newestBox() {
+        const auto boxes = rt::Runtime::instance().messageBoxes();
+        return boxes.empty() ? nullptr : qobject_cast<QMessageBox*>(boxes.back());
+    }
+
+private Q_SLOTS:
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() { session.reset(); }
+
+    // The formula works in its stated order: the quotient first, then times the constant,
+    // so a product that the constant alone would carry past the double range still works.
+    void physics() {
+        QCOMPARE(physics::coulombConstant().value(), 9e9);
+        QCOMPARE(physics::gravitationalConstant().value(), 6.67 * 1e-11);
+        QCOMPARE(physics::inverseSquareForce(9e9, 1e300, 1, 1e10).value(), 1e280 * 9e9);
+        QVERIFY(!physics::isSeparation(0.0) && !physics::isSeparation(-0.0) && physics::isSeparation(1e-300));
+        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::inverseSquareForce(9e9, 1, 2, 1e-200));
+        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::inverseSquareForce(9e9, 1e200, 1e200, 1));
+    }
+
+    void force_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1 C y 2 C a 3 m") << Law::Coulomb << "1"
+                                         << "2"
+                                         << "3"
+                                         << "2000000000";
+        QTest::newRow("milicoulombs") << Law::Coulomb << "0,001"
+                                      << "0,002"
+                                      << "3"
+                                      << "2000";
+        QTest::newRow("cargas de distinto signo") << Law::Coulomb << "1"
+                                                  << "-2"
+                                                  << "3"
+                                                  << "-2000000000";
+        QTest::newRow("con blancos alrededor") << Law::Coulomb << " 1 "
+                                               << "2 "
+                                               << " 3"
+                                               << "2000000000";
+        QTest::newRow("cociente antes que la constante") << Law::Coulomb << "1E300"
+                                                         << "1"
+                                                         << "1E10"
+                                                         << "9E+289";
+        QTest::newRow("dos toneladas métricas a 1 m") << Law::Gravitation << "1000000"
+                                                      << "1000000"
+                                                      << "1"
+                                                      << "66,7";
+        QTest::newRow("masa negativa") << Law::Gravitation << "-1000000"
+                                       << "1000000"
+                                       << "1"
+                                       << "-66,7";
+        QTest::newRow("fuerza diminuta") << Law::Gravitation << "1"
+                                         << "1"
+                                         << "1"
+                                         << "6,67E-11";
+    }
+    // The force follows within one interval of the timer, never sooner.
+    void force() {
+        QFETCH(Law, law);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, distance);
+        QFETCH(QString, expected);
+        rt::Form& form = open(law);
+        fill(form, law, first, second, distance);
+        session->advance(sheet(law).interval - 1);
+        QCOMPARE(force(form), QString());
+        session->advance(1);
+        QCOMPARE(force(form), expected);
+        QCOMPARE(test::messageBoxCount(), 0);
+    }
+
+    void abandoned_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("distance");
+        for (Law law : {Law::Coulomb, Law::Gravitation}) {
+            auto row = [law](const char* what) -> QTestData& {
+                return QTest::addRow("%s: %s", lawName(law), what);
+            };
+            row("distancia que no es un número") << law << "1"
+                                                 << "2"
+                                                 << "abc";
+            row("primera cantidad que no es un número") << law << "abc"
+                                                        << "2"
+                                                        << "3";
+            row("segunda cantidad en blanco") << law << "1"
+                                              << " "
+                                              << "3";
+            row("cuadrado de la distancia nulo") << law << "1"
+                                                 << "2"
+                                                 << "1E-200";
+            row("desbordamiento") << law << "1E200"
+                                  << "1E200"
+                                  << "1";
+        }
+    }
+    // A failed tick writes nothing, shows nothing, and the next tick tries again.
+    void abandoned() {
+        QFETCH(Law, law);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, distance);
+        rt::Form& form = open(law);
+        fill(form, law, "1", "1", "1");
+        session->advance(sheet(law).interval);
+        const QString shown = force(form);
+        QVERIFY(!shown.isEmpty());
+        fill(form, law, first, second, distance);
+        session->advance(5 * sheet(law).interval);
+        QCOMPARE(force(form), shown);
+        QCOMPARE(test::messageBoxCount(), 0);
+        fill(form, law, "2", "1", "1");
+        session->advance(sheet(law).interval);
+        QVERIFY(force(form) != shown);
+    }
+
+    void missingInput_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("distance");
+        for (Law law : {Law::Coulomb, Law::Gravitation}) {
+            auto row = [law](const char* what) -> QTestData& {
+                return QTest::addRow("%s: %s", lawName(law), what);
+            };
+            row("sin primera cantidad") << law << ""
+                                        << "2"
+                                        << "3";
+            row("sin segunda cantidad") << law << "1"
+                                        << ""
+                                        << "3";
+            row("sin distancia") << law << "1"
+                                 << "2"
+                                 << "";
+            row("distancia cero y una cantidad vacía") << law << ""
+                                                       << "2"
+                                                       << "0";
+            row("vacía y las otras sin número") << law << ""
+                                                << "x"
+                                                << "y";
+        }
+    }
+    // With an input missing the force on display stays, and no distance is tested.
+    void missingInput() {
+        QFETCH(Law, law);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, distance);
+        rt::Form& form = open(law);
+        fill(form, law, "1", "2", "3");
+        session->advance(sheet(law).interval);
+        const QString shown = force(form);
+        QVERIFY(!shown.isEmpty());
+        fill(form, law, first, second, distance);
+        session->advance(10 * sheet(law).interval);
+        QCOMPARE(force(form), shown);
+        QCOMPARE(test::messageBoxCount(), 0);
+    }
+
+    // Text typed into the force field stays until a tick writes a force there.
+    void typedForceStaysUntilWritten_data() { addBothLaws(); }
+    void typedForceStaysUntilWritten() {
+        QFETCH(Law, law);
+        rt::Form& form = open(law);
+        test::type(form, "Fuerza resultante", "mucha");
+        test::type(form, sheet(law).first, "1");
+        session->advance(5 * sheet(law).interval);
+        QCOMPARE(force(form), QString("mucha"));
+        test::type(form, sheet(law).second, "1");
+        test::type(form, "Distancia", "1");
+        session->advance(sheet(law).interval);
+        QCOMPARE(force(form), law == Law::Coulomb ? QString("9000000000") : QString("6,67E-11"));
+    }
+
+    void refusal_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        const QString charges = "Debe existir una distancia entre las cargas";
+        const QString masses = "Debe existir una distancia entre las masas";
+        QTest::newRow("Coulomb, distancia cero") << Law::Coulomb << "1"
+                                                 << "0" << charges << "Kinetra  1.0" << QMessageBox::NoIcon;
+        QTest::newRow("Coulomb, distancia negativa")
+            << Law::Coulomb << "1"
+            << "-2" << charges << "Kinetra  1.0" << QMessageBox::NoIcon;
+        QTest::newRow("Coulomb, carga que no es un número")
+            << Law::Coulomb << "abc"
+            << "0" << charges << "Kinetra  1.0" << QMessageBox::NoIcon;
+        QTest::newRow("Coulomb, distancia que se lee como cero")
+            << Law::Coulomb << "1"
+            << "1E-400" << charges << "Kinetra  1.0" << QMessageBox::NoIcon;
+        QTest::newRow("gravitación, distancia negativa")
+            << Law::Gravitation << "1"
+            << "-2" << masses << "Kinetra" << QMessageBox::Critical;
+        QTest::newRow("gravitación, menos cero") << Law::Gravitation << "1"
+                                                 << "-0" << masses << "Kinetra" << QMessageBox::Critical;
+        QTest::newRow("gravitación, masa que no es un número")
+            << Law::Gravitation << "x"
+            << "0" << masses << "Kinetra" << QMessageBox::Critical;
+    }
+    // One box, however long it stays open; the fields are emptied only once it is closed,
+    // and no force is written for that distance.
+    void refusal() {
+        QFETCH(Law, law);
+        QFETCH(QString, first);
+        QFETCH(QString, distance);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QMessageBox::Icon, icon);
+        const int interval = sheet(law).interval;
+        rt::Form& form = open(law);
+        fill(form, law, "1", "2", "3");
+        session->advance(interval);
+        const QString shown = force(form);
+        QVERIFY(!shown.isEmpty());
+
+        test::type(form, sheet(law).first, first);
+        test::type(form, "Distancia", distance);
+        session->advance(interval);
+        QCOMPARE(test::messageBoxCount(), 1);
+        QCOMPARE(test::messageBoxText(), text);
+        QCOMPARE(test::messageBoxTitle(), title);
+        QCOMPARE(newestBox()->icon(), icon);
+        const QStringList typed{first, "2", distance, shown};
+        QCOMPARE(fields(form), typed);
+        QVERIFY(!form.takesInput());
+
+        session->advance(100 * interval);
+        QCOMPARE(test::messageBoxCount(), 1);
+        QCOMPARE(fields(form), typed);
+
+        test::answerMessageBox();
+        QCOMPARE(test::messageBoxCount(), 0);
+        QCOMPARE(fields(form), QStringList(4, QString()));
+        session->advance(10 * interval);
+        QCOMPARE(fields(form), QStringList(4, QString()));
+        QCOMPARE(test::messageBoxCount(), 0);
+
+        // The calculator goes on as before.
+        fill(form, law, "1", "2", "3");
+        session->advance(interval);
+        QCOMPARE(force(form), shown);
+    }
+
+    // The clear button empties the four fields; the timer goes on.
+    void clear_data() { addBothLaws(); }
+    void clear() {
+        QFETCH(Law, law);
+        rt::Form& form = open(law);
+        fill(form, law, "1", "2", "3");
+        session->advance(sheet(law).interval);
+        QVERIFY(!force(form).isEmpty());
+        test::click(form, "Borrar datos");
+        QCOMPARE(fields(form), QStringList(4, QString()));
+        session->advance(3 * sheet(law).interval);
+        QCOMPARE(fields(form), QStringList(4, QString()));
+        fill(form, law, "3", "3", "3");
+        session->advance(sheet(law).interval);
+        QCOMPARE(force(form), law == Law::Coulomb ? QString("9000000000") : QString("6,67E-11"));
+    }
+
+    // "?" shows the visualisation; the calculator keeps ticking beneath it.
+    void explanation_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("visualisation");
+        QTest::newRow("Coulomb") << Law::Coulomb << "Form14";
+        QTest::newRow("gravitación") << Law::Gravitation << "Form22";
+    }
+    void explanation() {
+        QFETCH(Law, law);
+        QFETCH(QString, visualisation);
+        rt::Form& form = open(law);
+        fill(form, law, "1", "2", "3");
+        test::click(form, "?");
+        QCOMPARE(session->top()->name(), visualisation);
+        QVERIFY(!form.takesInput());
+        session->advance(sheet(law).interval);
+        QVERIFY(!force(form).isEmpty());
+        test::click(*session->top(), "Volver");
+        QCOMPARE(session->top(), &form);
+        QVERIFY(form.takesInput());
+    }
+
+    // "Volver" unloads the calculator; opening it again shows empty fields.
+    void back_data() { addBothLaws(); }
+    void back() {
+        QFETCH(Law, law);
+        rt::Form& main = session->open<MainWindow>();
+        rt::Form& form = open(law);
+        fill(form, law, "1", "2", "3");
+        session->advance(sheet(law).interval);
+        test::click(form, "Volver");
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &main);
+        rt::Form& again = open(law);
+        QCOMPARE(fields(again), QStringList(4, QString()));
+    }
+
+    // The focus order: Form4 opens in the first charge, Form21 on the clear button.
+    void firstFocus_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Coulomb") << Law::Coulomb << "1ª Carga";
+        QTest::newRow("gravitación") << Law::Gravitation << "Borrar datos";
+    }
+    void firstFocus() {
+        QFETCH(Law, law);
+        QFETCH(QString, first);
+        rt::Form& form = open(law);
+        QCOMPARE(test::accessibleName(form.window()->focusWidget()), first);
+    }
+};
+
+QTEST_MAIN(ForceCalculators)
+#include "tst_force_calculators.moc"

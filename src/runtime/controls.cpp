@@ -177,7 +177,7 @@ void Label::fit() {
 // ---------------------------------------------------------------------------------------------
 
 CommandButton::CommandButton(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    auto* button = new QPushButton(d.caption, parent);
+    auto* button = new ButtonView(d.caption, parent);
     button->setFont(qtFont(fontFor(form, d, form.design().font)));
     button->setAutoDefault(false);
     button->setDefault(false);

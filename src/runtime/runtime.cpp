@@ -144,6 +144,9 @@ void Runtime::unload(Form& form) {
         unloaded_.push_back(std::move(*it));
         forms_.erase(it);
     }
+    // The form beneath takes input again.
+    if (!forms_.empty() && !ended_)
+        forms_.back()->window_->activateWindow();
     if (depth_ == 0)
         finish();
 }

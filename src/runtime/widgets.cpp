@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QShortcutEvent>
 #include <QSvgRenderer>
 #include <cmath>
 #include <memory>
@@ -117,6 +118,21 @@ void FieldEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     if (doubleClicked)
         doubleClicked();
+}
+
+ButtonView::ButtonView(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+bool ButtonView::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (isEnabled()) {
+            setFocus(Qt::ShortcutFocusReason);
+            if (!shortcut->isAmbiguous())
+                click();
+        }
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 PictureView::PictureView(const QString& path, QWidget* parent) : QWidget(parent), path_(path) {

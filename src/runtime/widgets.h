@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -50,6 +51,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A command button: Alt and its access key press it at once (Qt would animate the press and
+// click a tenth of a second later).
+class ButtonView final : public QPushButton {
+public:
+    ButtonView(const QString& caption, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // A picture drawn from SVG at the widget's size times the device pixel ratio; each size is

@@ -1,6 +1,10 @@
 // Form1: the main window.
 #include "app/main_window.h"
 
+#include "calculators/coulomb_calculator.h"
+#include "calculators/gravitation_calculator.h"
+#include "calculators/velocity_calculator.h"
+#include "calculators/weight_calculator.h"
 #include "pages/about_page.h"
 #include "pages/author_page.h"
 #include "pages/help_page.h"
@@ -26,11 +30,19 @@ rt::FormDesign MainWindow::design() {
         .controls =
             {
                 CommandButton("Command1", 120, 120, 1575, 615, "&Presión").font(Sans, 9.75),
-                CommandButton("Command2", 2040, 120, 1575, 615, "P&eso").font(Sans, 9.75),
-                CommandButton("Command3", 120, 840, 1575, 615, "  Ley de &Coulomb ").font(Sans, 9.75),
-                CommandButton("Command7", 2040, 840, 1575, 615, "Ley  de   &Newton").font(Sans, 9.75),
+                CommandButton("Command2", 2040, 120, 1575, 615, "P&eso")
+                    .font(Sans, 9.75)
+                    .onClick(&MainWindow::showWeight),
+                CommandButton("Command3", 120, 840, 1575, 615, "  Ley de &Coulomb ")
+                    .font(Sans, 9.75)
+                    .onClick(&MainWindow::showCoulomb),
+                CommandButton("Command7", 2040, 840, 1575, 615, "Ley  de   &Newton")
+                    .font(Sans, 9.75)
+                    .onClick(&MainWindow::showGravitation),
                 CommandButton("Command5", 120, 1560, 1575, 615, "&M.R.U.A").font(Sans, 9.75),
-                CommandButton("Command6", 2040, 1560, 1575, 615, "&Velocidad").font(Sans, 9.75),
+                CommandButton("Command6", 2040, 1560, 1575, 615, "&Velocidad")
+                    .font(Sans, 9.75)
+                    .onClick(&MainWindow::showVelocity),
                 CommandButton("Command4", 120, 2280, 1575, 615, "C&alor").font(Sans, 9.75),
                 CommandButton("Command8", 2040, 2280, 1575, 615, "Conver&siones ").font(Sans, 9.75),
                 CommandButton("Command9", 1080, 3120, 1575, 615, "Salir")
@@ -60,6 +72,22 @@ void MainWindow::quit() {
 
 void MainWindow::popUpMenu() {
     popupMenu(menu("mnu2"));
+}
+
+void MainWindow::showCoulomb() {
+    show<CoulombCalculator>();
+}
+
+void MainWindow::showGravitation() {
+    show<GravitationCalculator>();
+}
+
+void MainWindow::showWeight() {
+    show<WeightCalculator>();
+}
+
+void MainWindow::showVelocity() {
+    show<VelocityCalculator>();
 }
 
 void MainWindow::showAuthor() {

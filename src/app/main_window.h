@@ -14,6 +14,10 @@ protected:
 
 private:
     static rt::FormDesign design();
+    void showCoulomb();
+    void showGravitation();
+    void showWeight();
+    void showVelocity();
     void quit();
     void popUpMenu();
     void showAuthor();

@@ -110,6 +110,41 @@ private Q_SLOTS:
         QVERIFY(main.takesInput());
     }
 
+    // Each topic opens its form, by a click or by Alt and the underlined letter; "Volver"
+    // brings the main window back, and the form opens again in its design state.
+    void topicsOpenTheirForms_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Peso") << "Peso" << int(Qt::Key_E) << "Form3"
+                              << "Peso";
+        QTest::newRow("Coulomb") << "Ley de Coulomb" << int(Qt::Key_C) << "Form4"
+                                 << "Ley de Coulomb";
+        QTest::newRow("Newton") << "Ley de Newton" << int(Qt::Key_N) << "Form21"
+                                << "Ley de Newton";
+        QTest::newRow("Velocidad") << "Velocidad" << int(Qt::Key_V) << "Form13"
+                                   << "Velocidad";
+    }
+    void topicsOpenTheirForms() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        auto& main = mainWindow();
+        test::click(main, button);
+        session->settle();
+        QCOMPARE(session->top()->name(), form);
+        QCOMPARE(session->top()->caption(), caption);
+        QVERIFY(!main.takesInput());
+        test::click(*session->top(), "Volver");
+        session->settle();
+        QCOMPARE(session->top(), &main);
+        QTest::keyClick(main.window(), Qt::Key(key), Qt::AltModifier);
+        session->settle();
+        QCOMPARE(session->top()->name(), form);
+    }
+
     void salirAndTheCloseBoxEndTheProgram() {
         auto& main = mainWindow();
         test::click(main, "Salir");

@@ -1,0 +1,99 @@
+// Form6: the heat calculator.
+#include "calculators/heat_calculator.h"
+
+#include "calculators/heat_factors_page.h"
+#include "calculators/physics/heat.h"
+
+namespace kinetra {
+
+namespace {
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+} // namespace
+
+rt::FormDesign HeatCalculator::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form6",
+        .caption = "Calor",
+        .left = 1125,
+        .top = 1200,
+        .width = 6975,
+        .height = 3945,
+        .tabOrder = {"Text1", "Text2", "Text3", "Text4", "Combo1", "Text5", "Command1", "Command2",
+                     "Command3"},
+        .controls =
+            {
+                ClearButton("Command3", 5040, 3360).onClick(&HeatCalculator::clearFields),
+                Timer("Timer2", 100).onTimer(&HeatCalculator::materialTick),
+                Timer("Timer1", 1500).onTimer(&HeatCalculator::heatTick),
+                CommandButton("Command2", 5520, 3360, 1215, 495, "Volver").onClick(&HeatCalculator::back),
+                CommandButton("Command1", 120, 120, 6735, 615,
+                              "Factores de los que depende el calor transferido")
+                    .font(Sans, 12)
+                    .onClick(&HeatCalculator::showFactors),
+                TextBox("Text5", 2400, 3360, 2055, 375).labelledBy("Label4"),
+                ComboBox("Combo1", 3480, 1800, 2655, 315).named("Material"),
+                TextBox("Text4", 4800, 2640, 1695, 375).labelledBy("Label6"),
+                TextBox("Text3", 1440, 2640, 1575, 375).labelledBy("Label5"),
+                TextBox("Text2", 1440, 1800, 1935, 375).labelledBy("Label3"),
+                TextBox("Text1", 1440, 1080, 1935, 375).labelledBy("Label2"),
+                Label("Label11", 4560, 3360, 150, 360, "c").autoSize().font(Sans, 13.5),
+                Label("Label10", 6600, 2760, 150, 300, "K").autoSize().font(Sans, 12),
+                Label("Label9", 3120, 2760, 150, 300, "K").autoSize().font(Sans, 12),
+                Label("Label8", 3480, 1080, 375, 375, "Kg").font(Sans, 12),
+                Line("Line1", 6240, 2040, 6720, 2040),
+                // 510 wide, not 495: in the substitute font "Kg ºC" is one pixel wider than
+                // 495 twips and would wrap its "ºC" out of sight.
+                Label("Label7", 6240, 2040, 510, 255, "Kg ºC").font(Sans, 9.75),
+                Label("Label1", 6240, 1800, 495, 255, "   J").font(Sans, 9.75),
+                Image("Image1", 4080, 960, 2760, 495)
+                    .picture(":/formula_heat.svg",
+                             "fórmula: q igual a c por m por, entre paréntesis, t2 menos t1"),
+                Label("Label6", 3480, 2640, 1215, 495, "Temperatura inicial").font(Sans, 9.75),
+                Label("Label5", 120, 2640, 1215, 495, "Temperatura final").font(Sans, 9.75),
+                Label("Label4", 120, 3360, 2055, 495, "Energía cedida ó captada por un cuerpo")
+                    .font(Sans, 9.75),
+                Label("Label3", 120, 1800, 975, 495, "Calor específico").font(Sans, 9.75),
+                Label("Label2", 240, 1080, 975, 495, "Masa del cuerpo").font(Sans, 9.75),
+            },
+    };
+}
+
+HeatCalculator::HeatCalculator() : Calculator(design()) {}
+
+void HeatCalculator::load() {
+    for (const physics::Material& material : physics::materials)
+        comboBox("Combo1").addItem(fromUtf8(material.item));
+}
+
+// While a material is selected, the specific-heat field shows its value.
+void HeatCalculator::materialTick() {
+    const int index = comboBox("Combo1").listIndex();
+    if (index >= 0)
+        write("Text2", fromUtf8(physics::materials[size_t(index)].specificHeat));
+}
+
+// Only with all four inputs filled; nothing empties the result.
+void HeatCalculator::heatTick() {
+    if (isEmpty("Text1") || isEmpty("Text2") || isEmpty("Text3") || isEmpty("Text4"))
+        return;
+    const Real mass = number("Text1");
+    const Real specificHeat = number("Text2");
+    const Real finalTemperature = number("Text3");
+    const Real initialTemperature = number("Text4");
+    write("Text5", physics::heat(mass, specificHeat, finalTemperature, initialTemperature));
+}
+
+// The fields, then the combo's text: that leaves no material selected.
+void HeatCalculator::clearFields() {
+    clear({"Text1", "Text2", "Text3", "Text4", "Text5"});
+    comboBox("Combo1").setText(QString());
+}
+
+void HeatCalculator::showFactors() {
+    show<HeatFactorsPage>();
+}
+
+} // namespace kinetra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calculators/calculator.h"
+
+namespace kinetra {
+
+// Form6: the heat calculator. q = c . m . (t2 - t1), with a list of twelve materials that
+// supplies the specific heat.
+class HeatCalculator final : public Calculator {
+public:
+    HeatCalculator();
+
+protected:
+    void load() override;
+
+private:
+    static rt::FormDesign design();
+    void materialTick();
+    void heatTick();
+    void clearFields();
+    void showFactors();
+};
+
+} // namespace kinetra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/form.h"
+
+namespace kinetra {
+
+// Form7: the factors on which the transferred heat depends, in four sentences. Its close box
+// closes it as "Volver" does.
+class HeatFactorsPage final : public rt::Form {
+public:
+    HeatFactorsPage();
+
+private:
+    static rt::FormDesign design();
+    void back();
+};
+
+} // namespace kinetra

@@ -1,0 +1,63 @@
+// Form2: the pressure calculator.
+#include "calculators/pressure_calculator.h"
+
+#include "calculators/physics/pressure.h"
+
+namespace kinetra {
+
+rt::FormDesign PressureCalculator::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form2",
+        .caption = "Presión",
+        .left = 1710,
+        .top = 2100,
+        .width = 4935,
+        .height = 2700,
+        .tabOrder = {"Text1", "Text2", "Text3", "Command1", "Command2"},
+        .controls =
+            {
+                ClearButton("Command2", 4440, 600).onClick(&PressureCalculator::clearFields),
+                Timer("Timer1", 1500).onTimer(&PressureCalculator::tick),
+                CommandButton("Command1", 3600, 1080, 1215, 495, "Volver").onClick(&PressureCalculator::back),
+                TextBox("Text3", 1680, 2160, 1695, 375).font(Sans, 9.75).labelledBy("Label3"),
+                TextBox("Text2", 1440, 1560, 1815, 375).font(Sans, 9.75).labelledBy("Label2"),
+                TextBox("Text1", 1440, 840, 1815, 375).font(Sans, 9.75).labelledBy("Label1"),
+                Image("Image1", 3600, 1800, 1290, 840)
+                    .picture(":/formula_pressure.svg", "fórmula: p igual a F partido por S"),
+                Label("Label4", 240, 120, 4335, 495,
+                      "         Presión es la fuerza ejercida sobre cada unidad de superficie")
+                    .font(Sans, 9.75),
+                Label("Label3", 120, 2280, 1455, 375, "Presión Final").font(Sans, 12),
+                Label("Label2", 120, 1560, 1215, 375, "Superficie").font(Sans, 12),
+                Label("Label1", 360, 960, 975, 375, "Fuerza").font(Sans, 12),
+            },
+    };
+}
+
+PressureCalculator::PressureCalculator() : Calculator(design()) {}
+
+// Force and surface are read once; the pressure is read where a branch tests it. Each tick
+// writes at most one field.
+void PressureCalculator::tick() {
+    const QString force = textBox("Text1").text();
+    const QString surface = textBox("Text2").text();
+
+    // 1. Nothing to solve from: the pressure goes.
+    if (force.isEmpty() && surface.isEmpty())
+        write("Text3", QString());
+
+    // 2. Solve for the one that is missing.
+    if (!force.isEmpty() && !surface.isEmpty())
+        write("Text3", physics::pressure(rt::NumberFromText(force), rt::NumberFromText(surface)));
+    else if (force.isEmpty() && !surface.isEmpty() && !isEmpty("Text3"))
+        write("Text1", physics::forceFromPressure(number("Text3"), rt::NumberFromText(surface)));
+    else if (!force.isEmpty() && surface.isEmpty() && !isEmpty("Text3"))
+        write("Text2", physics::surfaceFromPressure(rt::NumberFromText(force), number("Text3")));
+}
+
+void PressureCalculator::clearFields() {
+    clear({"Text1", "Text2", "Text3"});
+}
+
+} // namespace kinetra

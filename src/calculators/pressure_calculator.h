@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calculators/calculator.h"
+
+namespace kinetra {
+
+// Form2: the pressure calculator. It solves p = F / S for whichever of pressure, force and
+// surface is missing, at every tick of its timer.
+class PressureCalculator final : public Calculator {
+public:
+    PressureCalculator();
+
+private:
+    static rt::FormDesign design();
+    void tick();
+    void clearFields();
+};
+
+} // namespace kinetra

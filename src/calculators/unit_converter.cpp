@@ -1,0 +1,154 @@
+// Form5: the unit converter.
+#include "calculators/unit_converter.h"
+
+#include "calculators/physics/conversions.h"
+
+namespace kinetra {
+
+rt::FormDesign UnitConverter::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form5",
+        .caption = "Conversiones",
+        .left = 1380,
+        .top = 1590,
+        .width = 5790,
+        .height = 2790,
+        .showInTaskbar = true,
+        .tabOrder = {"Text1", "Text2", "Text3", "Text4", "Text8", "Text9", "Text10", "Text11", "Command1",
+                     "Command2", "Command3"},
+        .controls =
+            {
+                CommandButton("Command3", 4080, 2160, 1215, 495, "Volver").onClick(&UnitConverter::back),
+                CommandButton("Command2", 2280, 2160, 1335, 495, "Borrar")
+                    .onClick(&UnitConverter::clearFields),
+                CommandButton("Command1", 480, 2160, 1335, 495, "Convertir").onClick(&UnitConverter::convert),
+                Timer("Timer4", 100, false).onTimer(&UnitConverter::convertTemperature),
+                Timer("Timer3", 100, false).onTimer(&UnitConverter::convertPressure),
+                Timer("Timer2", 100, false).onTimer(&UnitConverter::convertForce),
+                Timer("Timer1", 100, false).onTimer(&UnitConverter::convertSpeed),
+                TextBox("Text11", 3840, 1680, 1455, 375)
+                    .labelledBy("Label11")
+                    .onDblClick(&UnitConverter::emptyText11),
+                TextBox("Text10", 3840, 1200, 1455, 375)
+                    .labelledBy("Label10")
+                    .onDblClick(&UnitConverter::emptyText10),
+                TextBox("Text9", 3840, 720, 1455, 375)
+                    .labelledBy("Label9")
+                    .onDblClick(&UnitConverter::emptyText9),
+                TextBox("Text8", 3840, 240, 1455, 375)
+                    .labelledBy("Label8")
+                    .onDblClick(&UnitConverter::emptyText8),
+                TextBox("Text4", 240, 1680, 1335, 375)
+                    .labelledBy("Label4")
+                    .onDblClick(&UnitConverter::emptyText4),
+                TextBox("Text3", 240, 1200, 1335, 375)
+                    .labelledBy("Label3")
+                    .onDblClick(&UnitConverter::emptyText3),
+                TextBox("Text2", 240, 720, 1335, 375)
+                    .labelledBy("Label2")
+                    .onDblClick(&UnitConverter::emptyText2),
+                TextBox("Text1", 240, 240, 1335, 375)
+                    .labelledBy("Label1")
+                    .onDblClick(&UnitConverter::emptyText1),
+                // Arrowheads: left heads from x 2520 to 2280, right heads from 3360 to 3600,
+                // each stroke 120 twips above or below its row's height.
+                Line("Line29", 2520, 2040, 2280, 1920),
+                Line("Line28", 2520, 1800, 2280, 1920),
+                Line("Line27", 2520, 1560, 2280, 1440),
+                Line("Line26", 2520, 1320, 2280, 1440),
+                Line("Line25", 2520, 1080, 2280, 960),
+                Line("Line24", 2520, 840, 2280, 960),
+                Line("Line23", 2520, 600, 2280, 480),
+                Line("Line22", 2520, 360, 2280, 480),
+                Line("Line15", 3360, 2040, 3600, 1920),
+                Line("Line14", 3360, 1800, 3600, 1920),
+                Line("Line13", 3360, 1560, 3600, 1440),
+                Line("Line12", 3360, 1320, 3600, 1440),
+                Line("Line11", 3360, 1080, 3600, 960),
+                Line("Line10", 3360, 840, 3600, 960),
+                Line("Line9", 3360, 600, 3600, 480),
+                Line("Line8", 3360, 360, 3600, 480),
+                Label("Label11", 5400, 1800, 375, 375, "K"),
+                Label("Label10", 5400, 1320, 375, 375, "Pa"),
+                Label("Label9", 5400, 840, 375, 375, "N"),
+                Label("Label8", 5400, 360, 375, 255, "m/s"),
+                Label("Label4", 1680, 1800, 375, 375, "º C"),
+                Label("Label3", 1680, 1320, 375, 375, "atm"),
+                Label("Label2", 1680, 840, 375, 375, "Kp"),
+                Label("Label1", 1680, 360, 495, 255, "Km/h"),
+                // Arrow shafts, one per row.
+                Line("Line4", 2280, 1920, 3600, 1920),
+                Line("Line3", 2280, 1440, 3600, 1440),
+                Line("Line2", 2280, 960, 3600, 960),
+                Line("Line1", 2280, 480, 3600, 480),
+            },
+    };
+}
+
+UnitConverter::UnitConverter() : Calculator(design()) {}
+
+void UnitConverter::convert() {
+    timer("Timer1").setEnabled(true);
+    timer("Timer2").setEnabled(true);
+    timer("Timer3").setEnabled(true);
+    timer("Timer4").setEnabled(true);
+}
+
+void UnitConverter::convertPair(const QString& pairTimer, const QString& left, const QString& right,
+                                Real (*toRight)(Real), Real (*toLeft)(Real)) {
+    if (!isEmpty(left) && isEmpty(right))
+        write(right, toRight(number(left)));
+    else if (isEmpty(left) && !isEmpty(right))
+        write(left, toLeft(number(right)));
+    timer(pairTimer).setEnabled(false);
+}
+
+void UnitConverter::convertSpeed() {
+    convertPair("Timer1", "Text1", "Text8", physics::metresPerSecondFromKmPerHour,
+                physics::kmPerHourFromMetresPerSecond);
+}
+
+void UnitConverter::convertForce() {
+    convertPair("Timer2", "Text2", "Text9", physics::newtonsFromKiloponds, physics::kilopondsFromNewtons);
+}
+
+void UnitConverter::convertPressure() {
+    convertPair("Timer3", "Text3", "Text10", physics::pascalsFromAtmospheres,
+                physics::atmospheresFromPascals);
+}
+
+void UnitConverter::convertTemperature() {
+    convertPair("Timer4", "Text4", "Text11", physics::kelvinFromCelsius, physics::celsiusFromKelvin);
+}
+
+void UnitConverter::clearFields() {
+    clear({"Text1", "Text2", "Text3", "Text4", "Text8", "Text9", "Text10", "Text11"});
+}
+
+void UnitConverter::emptyText1() {
+    write("Text1", QString());
+}
+void UnitConverter::emptyText2() {
+    write("Text2", QString());
+}
+void UnitConverter::emptyText3() {
+    write("Text3", QString());
+}
+void UnitConverter::emptyText4() {
+    write("Text4", QString());
+}
+void UnitConverter::emptyText8() {
+    write("Text8", QString());
+}
+void UnitConverter::emptyText9() {
+    write("Text9", QString());
+}
+void UnitConverter::emptyText10() {
+    write("Text10", QString());
+}
+void UnitConverter::emptyText11() {
+    write("Text11", QString());
+}
+
+} // namespace kinetra

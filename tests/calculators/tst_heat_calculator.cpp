@@ -1,0 +1,326 @@
+// The heat calculator and its factors page: q = c . m . (t2 - t1) every 1500 ms, the
+// specific heat from a list of materials every 100 ms.
+#include "calculators/heat_calculator.h"
+#include "calculators/heat_factors_page.h"
+#include "calculators/physics/heat.h"
+#include "support/session.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using namespace kinetra;
+
+namespace {
+
+// The main window's part: a form that opens the calculator.
+class Opener final : public rt::Form {
+public:
+    Opener()
+        : Form({.name = "Opener",
+                .caption = "Kinetra",
+                .width = 3000,
+                .height = 1500,
+                .controls = {rt::design::CommandButton("Command1", 120, 120, 1575, 615, "C&alor")
+                                 .onClick(&Opener::openCalculator)}}) {}
+
+private:
+    void openCalculator() { show<HeatCalculator>(); }
+};
+
+const QString Mass = "Masa del cuerpo";
+const QString SpecificHeat = "Calor específico";
+const QString Final = "Temperatura final";
+const QString Initial = "Temperatura inicial";
+const QString Energy = "Energía cedida ó captada por un cuerpo";
+const QString Factors = "Factores de los que depende el calor transferido";
+
+} // namespace
+
+class HeatCalculatorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+    HeatCalculator* form = nullptr;
+
+    // The material list. (A combo box's accessible name is its text on this platform, so the
+    // tests reach it through the form.)
+    QComboBox* materials() const { return qobject_cast<QComboBox*>(form->comboBox("Combo1").widget()); }
+    // Picks an item from the open list, as a click on it does.
+    void pick(const QString& item) {
+        QComboBox* combo = materials();
+        const int index = combo->findText(item);
+        QVERIFY2(index >= 0, qPrintable(item));
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+    QString text(const char* field) const { return form->textBox(field).text(); }
+    void fill(const QString& mass, const QString& specificHeat, const QString& final,
+              const QString& initial) {
+        test::type(*form, Mass, mass);
+        test::type(*form, SpecificHeat, specificHeat);
+        test::type(*form, Final, final);
+        test::type(*form, Initial, initial);
+    }
+
+private Q_SLOTS:
+    void init() {
+        session = std::make_unique<test::Session>();
+        session->open<Opener>();
+        test::click(*session->top(), "Calor");
+        form = session->top<HeatCalculator>();
+        QVERIFY(form);
+    }
+    void cleanup() {
+        form = nullptr;
+        session.reset();
+    }
+
+    void opensEmptyWithTheFocusInTheMass() {
+        QCOMPARE(form->window()->focusWidget(), form->textBox("Text1").widget());
+        QVERIFY(materials());
+        QCOMPARE(materials()->currentText(), QString());
+        QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
+        session->advance(3000);
+        QCOMPARE(text("Text2"), QString());
+        QCOMPARE(text("Text5"), QString());
+    }
+
+    // Each item of the list, at its place, and the value it writes within 100 ms.
+    void materialWritesItsSpecificHeat_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("value");
+        const char* rows[][2] = {
+            {"Agua: 4180", "4180"}, {"Alcohol: 2508", "2508"},   {"Aluminio: 894", "894"},
+            {"Cobre: 389", "389"},  {"Glicerina: 2340", "2340"}, {"Hielo: 2299", "2299"},
+            {"Hierro: 752", "752"}, {"Latón: 393", "393"},       {"Mercurio: 138", "138"},
+            {"Plata: 234", "234"},  {"Plomo: 129", "129"},       {"Vidrio: 836", "836"}};
+        int index = 0;
+        for (const auto& row : rows) {
+            QTest::newRow(row[0]) << index << QString(row[0]) << QString(row[1]);
+            ++index;
+        }
+    }
+    void materialWritesItsSpecificHeat() {
+        QFETCH(int, index);
+        QFETCH(QString, item);
+        QFETCH(QString, value);
+        QCOMPARE(materials()->count(), 12);
+        QCOMPARE(materials()->itemText(index), item);
+        session->advance(50);
+        test::type(*form, SpecificHeat, "1000");
+        pick(item);
+        QCOMPARE(form->comboBox("Combo1").listIndex(), index);
+        session->advance(49);
+        QCOMPARE(text("Text2"), QString("1000"));
+        session->advance(1);
+        QCOMPARE(text("Text2"), value);
+    }
+
+    void typedSpecificHeatGivesWayToTheMaterial() {
+        pick("Hierro: 752");
+        session->advance(100);
+        test::type(*form, SpecificHeat, "1000");
+        QCOMPARE(text("Text2"), QString("1000"));
+        session->advance(100);
+        QCOMPARE(text("Text2"), QString("752"));
+    }
+
+    void keysPickTheNextMaterial() {
+        QTest::keyClick(materials(), Qt::Key_Down);
+        QTest::keyClick(materials(), Qt::Key_Down);
+        session->advance(100);
+        QCOMPARE(form->comboBox("Combo1").listIndex(), 1);
+        QCOMPARE(text("Text2"), QString("2508"));
+    }
+
+    // Editing the combo's text leaves no material selected: a typed specific heat stays.
+    void editedComboTextDeselects() {
+        pick("Agua: 4180");
+        session->advance(100);
+        test::type(materials(), "Madera");
+        QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
+        test::type(*form, SpecificHeat, "1760");
+        session->advance(1000);
+        QCOMPARE(text("Text2"), QString("1760"));
+    }
+
+    void heat_data() {
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("heat");
+        QTest::newRow("water warmed") << "2"
+                                      << "Agua: 4180"
+                                      << "80"
+                                      << "20"
+                                      << "501600";
+        QTest::newRow("water cooled") << "2"
+                                      << "Agua: 4180"
+                                      << "20"
+                                      << "80"
+                                      << "-501600";
+        QTest::newRow("aluminium") << "0,5"
+                                   << "Aluminio: 894"
+                                   << "100"
+                                   << "20"
+                                   << "35760";
+        QTest::newRow("same temperature") << "3"
+                                          << "Cobre: 389"
+                                          << "300"
+                                          << "300"
+                                          << "0";
+        QTest::newRow("large") << "1E200"
+                               << "Plomo: 129"
+                               << "1E100"
+                               << "0"
+                               << "1,29E+302";
+    }
+    void heat() {
+        QFETCH(QString, mass);
+        QFETCH(QString, material);
+        QFETCH(QString, final);
+        QFETCH(QString, initial);
+        QFETCH(QString, heat);
+        test::type(*form, Mass, mass);
+        pick(material);
+        test::type(*form, Final, final);
+        test::type(*form, Initial, initial);
+        session->advance(1499);
+        QCOMPARE(text("Text5"), QString());
+        session->advance(1);
+        QCOMPARE(text("Text5"), heat);
+    }
+
+    // With a result shown, a spoiled or emptied input leaves it as it is.
+    void failedTickKeepsTheEnergy_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("mass a letter") << Mass << "2a";
+        QTest::newRow("specific heat a letter") << SpecificHeat << "x";
+        QTest::newRow("final a letter") << Final << "8O";
+        QTest::newRow("initial a blank") << Initial << " ";
+        QTest::newRow("mass emptied") << Mass << "";
+        QTest::newRow("specific heat emptied") << SpecificHeat << "";
+        QTest::newRow("final emptied") << Final << "";
+        QTest::newRow("initial emptied") << Initial << "";
+        QTest::newRow("overflow") << Mass << "1E305";
+    }
+    void failedTickKeepsTheEnergy() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        fill("2", "4180", "80", "20");
+        session->advance(1500);
+        QCOMPARE(text("Text5"), QString("501600"));
+        test::type(*form, field, typed);
+        session->advance(3000);
+        QCOMPARE(text("Text5"), QString("501600"));
+    }
+
+    void typedEnergyIsReplacedOnlyByAResult() {
+        test::type(*form, Energy, "7");
+        session->advance(1500);
+        QCOMPARE(text("Text5"), QString("7"));
+        fill("1", "10", "3", "1");
+        session->advance(1500);
+        QCOMPARE(text("Text5"), QString("20"));
+    }
+
+    // A new material and both ticks due together: the heat uses whichever value the
+    // material tick has written by then.
+    void newMaterialAndHeatDueTogether_data() {
+        QTest::addColumn<bool>("heatFirst");
+        QTest::addColumn<QString>("at1500");
+        QTest::newRow("material first") << false << "46680";
+        QTest::newRow("heat first") << true << "501600";
+    }
+    void newMaterialAndHeatDueTogether() {
+        QFETCH(bool, heatFirst);
+        QFETCH(QString, at1500);
+        if (heatFirst)
+            form->timer("Timer1").setTieRank(-1);
+        test::type(*form, Mass, "2");
+        pick("Agua: 4180");
+        test::type(*form, Final, "80");
+        test::type(*form, Initial, "20");
+        session->advance(1450);
+        pick("Cobre: 389");
+        session->advance(50);
+        QCOMPARE(text("Text2"), QString("389"));
+        QCOMPARE(text("Text5"), at1500);
+        session->advance(1500);
+        QCOMPARE(text("Text5"), QString("46680"));
+    }
+
+    void clearButtonEmptiesFieldsAndMaterial() {
+        fill("2", "", "80", "20");
+        pick("Agua: 4180");
+        session->advance(1500);
+        QCOMPARE(text("Text5"), QString("501600"));
+        test::click(*form, "Borrar datos");
+        for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+            QCOMPARE(text(field), QString());
+        QCOMPARE(materials()->currentText(), QString());
+        QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
+        session->advance(3000);
+        QCOMPARE(text("Text2"), QString());
+        QCOMPARE(text("Text5"), QString());
+        QCOMPARE(materials()->count(), 12);
+        pick("Vidrio: 836");
+        session->advance(100);
+        QCOMPARE(text("Text2"), QString("836"));
+    }
+
+    // Form7, closed by its "Volver" or by its window's close box; Form6 ticks beneath it.
+    void factorsPage_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Volver") << false;
+        QTest::newRow("close box") << true;
+    }
+    void factorsPage() {
+        QFETCH(bool, closeBox);
+        fill("2", "4180", "80", "20");
+        test::click(*form, Factors);
+        auto* page = session->top<HeatFactorsPage>();
+        QVERIFY(page);
+        QCOMPARE(page->caption(), QString("Factores del calor transferido"));
+        QVERIFY(!form->takesInput());
+        session->advance(1500);
+        QCOMPARE(text("Text5"), QString("501600"));
+        if (closeBox)
+            page->window()->close();
+        else
+            test::click(*page, "Volver");
+        session->settle();
+        QCOMPARE(session->top(), form);
+        QVERIFY(form->takesInput());
+        QCOMPARE(session->formCount(), 2);
+    }
+
+    void backClosesAndReopensInTheDesignState() {
+        fill("2", "", "80", "20");
+        pick("Agua: 4180");
+        session->advance(1500);
+        test::click(*form, "Volver");
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        test::click(*session->top(), "Calor");
+        form = session->top<HeatCalculator>();
+        QVERIFY(form);
+        QCOMPARE(materials()->count(), 12);
+        QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
+        session->advance(1500);
+        for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+            QCOMPARE(text(field), QString());
+    }
+
+    void formula() {
+        QCOMPARE(physics::heat(2, 4180, 80, 20).value(), 501600.0);
+        QCOMPARE(physics::heat(2, 4180, 20, 80).value(), -501600.0);
+        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::heat(1e200, 1e200, 1, 0));
+    }
+};
+
+QTEST_MAIN(HeatCalculatorTest)
+#include "tst_heat_calculator.moc"

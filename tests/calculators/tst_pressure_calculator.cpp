@@ -1,0 +1,223 @@
+// The pressure calculator: every 1500 ms it solves p = F / S for whichever of pressure,
+// force and surface is missing.
+#include "calculators/physics/pressure.h"
+#include "calculators/pressure_calculator.h"
+#include "support/session.h"
+
+#include <QTest>
+
+using namespace kinetra;
+
+namespace {
+
+// The main window's part: a form that opens the calculator.
+class Opener final : public rt::Form {
+public:
+    Opener()
+        : Form({.name = "Opener",
+                .caption = "Kinetra",
+                .width = 3000,
+                .height = 1500,
+                .controls = {rt::design::CommandButton("Command1", 120, 120, 1575, 615, "&Presión")
+                                 .onClick(&Opener::openCalculator)}}) {}
+
+private:
+    void openCalculator() { show<PressureCalculator>(); }
+};
+
+} // namespace
+
+class PressureCalculatorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+    PressureCalculator* form = nullptr;
+
+    void fill(const QString& force, const QString& surface, const QString& pressure) {
+        test::type(*form, "Fuerza", force);
+        test::type(*form, "Superficie", surface);
+        test::type(*form, "Presión Final", pressure);
+    }
+    QStringList fields() const {
+        return {form->textBox("Text1").text(), form->textBox("Text2").text(), form->textBox("Text3").text()};
+    }
+
+private Q_SLOTS:
+    void init() {
+        session = std::make_unique<test::Session>();
+        session->open<Opener>();
+        test::click(*session->top(), "Presión");
+        form = session->top<PressureCalculator>();
+        QVERIFY(form);
+    }
+    void cleanup() {
+        form = nullptr;
+        session.reset();
+    }
+
+    void opensWithTheFocusInTheForce() {
+        QCOMPARE(form->caption(), QString("Presión"));
+        QCOMPARE(form->window()->focusWidget(), form->textBox("Text1").widget());
+        QCOMPARE(test::accessibleName(form->textBox("Text1").widget()), QString("Fuerza"));
+    }
+
+    // One tick, from the texts typed into force, surface and pressure.
+    void tick_data() {
+        QTest::addColumn<QString>("force");
+        QTest::addColumn<QString>("surface");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QStringList>("after");
+
+        // a. force and surface: the pressure.
+        QTest::newRow("pressure") << "10"
+                                  << "4"
+                                  << "" << QStringList{"10", "4", "2,5"};
+        QTest::newRow("negative force") << "-10"
+                                        << "4"
+                                        << "" << QStringList{"-10", "4", "-2,5"};
+        QTest::newRow("typed pressure replaced") << "10"
+                                                 << "4"
+                                                 << "99" << QStringList{"10", "4", "2,5"};
+        QTest::newRow("repeating quotient") << "1"
+                                            << "3"
+                                            << "" << QStringList{"1", "3", "0,333333333333333"};
+        QTest::newRow("surface zero") << "10"
+                                      << "0"
+                                      << "7" << QStringList{"10", "0", "7"};
+        QTest::newRow("zero over zero") << "0"
+                                        << "0"
+                                        << "" << QStringList{"0", "0", ""};
+        QTest::newRow("surface no number") << "10"
+                                           << "abc"
+                                           << "7" << QStringList{"10", "abc", "7"};
+        QTest::newRow("force a blank") << " "
+                                       << "4"
+                                       << "7" << QStringList{" ", "4", "7"};
+        QTest::newRow("overflow") << "1E300"
+                                  << "1E-300"
+                                  << "7" << QStringList{"1E300", "1E-300", "7"};
+        // b. surface and pressure: the force.
+        QTest::newRow("force") << ""
+                               << "4"
+                               << "2,5" << QStringList{"10", "4", "2,5"};
+        QTest::newRow("force, pressure zero") << ""
+                                              << "4"
+                                              << "0" << QStringList{"0", "4", "0"};
+        QTest::newRow("force, surface zero") << ""
+                                             << "0"
+                                             << "5" << QStringList{"0", "0", "5"};
+        QTest::newRow("force, pressure no number") << ""
+                                                   << "4"
+                                                   << "x" << QStringList{"", "4", "x"};
+        QTest::newRow("force, surface no number") << ""
+                                                  << "4,,5"
+                                                  << "2" << QStringList{"", "4,,5", "2"};
+        // c. force and pressure: the surface.
+        QTest::newRow("surface") << "10"
+                                 << ""
+                                 << "2,5" << QStringList{"10", "4", "2,5"};
+        QTest::newRow("surface, pressure zero") << "10"
+                                                << ""
+                                                << "0" << QStringList{"10", "", "0"};
+        QTest::newRow("surface, force no number") << "x"
+                                                  << ""
+                                                  << "2" << QStringList{"x", "", "2"};
+        // 1. neither force nor surface: the pressure goes.
+        QTest::newRow("only pressure") << ""
+                                       << ""
+                                       << "2,5" << QStringList{"", "", ""};
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << QStringList{"", "", ""};
+        // d. nothing to solve.
+        QTest::newRow("only force") << "10"
+                                    << ""
+                                    << "" << QStringList{"10", "", ""};
+        QTest::newRow("only surface") << ""
+                                      << "4"
+                                      << "" << QStringList{"", "4", ""};
+    }
+    void tick() {
+        QFETCH(QString, force);
+        QFETCH(QString, surface);
+        QFETCH(QString, pressure);
+        QFETCH(QStringList, after);
+        fill(force, surface, pressure);
+        session->advance(1499);
+        QCOMPARE(fields(), (QStringList{force, surface, pressure}));
+        session->advance(1);
+        QCOMPARE(fields(), after);
+    }
+
+    // A solved force makes the row full: the next tick recomputes the pressure from it.
+    void solvedForceIsFollowedByThePressure() {
+        fill("", "4", "2,50");
+        session->advance(1500);
+        QCOMPARE(fields(), (QStringList{"10", "4", "2,50"}));
+        session->advance(1500);
+        QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
+    }
+
+    // To solve for the surface again, it must be emptied first.
+    void fullRowSolvesOnlyThePressure() {
+        fill("10", "4", "");
+        session->advance(1500);
+        test::type(*form, "Presión Final", "5");
+        session->advance(1500);
+        QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
+        test::type(*form, "Superficie", "");
+        test::type(*form, "Presión Final", "5");
+        session->advance(1500);
+        QCOMPARE(fields(), (QStringList{"10", "2", "5"}));
+        session->advance(1500);
+        QCOMPARE(fields(), (QStringList{"10", "2", "5"}));
+    }
+
+    void failedTickKeepsTheLastPressure() {
+        fill("10", "4", "");
+        session->advance(1500);
+        test::type(*form, "Superficie", "0");
+        session->advance(3000);
+        QCOMPARE(form->textBox("Text3").text(), QString("2,5"));
+        test::type(*form, "Superficie", "5");
+        session->advance(1500);
+        QCOMPARE(form->textBox("Text3").text(), QString("2"));
+    }
+
+    void clearButtonEmptiesEveryField() {
+        fill("10", "4", "");
+        session->advance(1500);
+        QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
+        test::click(*form, "Borrar datos");
+        QCOMPARE(fields(), (QStringList{"", "", ""}));
+        session->advance(1500);
+        QCOMPARE(fields(), (QStringList{"", "", ""}));
+        fill("9", "3", "");
+        session->advance(1500);
+        QCOMPARE(form->textBox("Text3").text(), QString("3"));
+    }
+
+    void backClosesAndReopensEmpty() {
+        fill("10", "4", "");
+        session->advance(1500);
+        test::click(*form, "Volver");
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        test::click(*session->top(), "Presión");
+        form = session->top<PressureCalculator>();
+        QVERIFY(form);
+        QCOMPARE(fields(), (QStringList{"", "", ""}));
+    }
+
+    void formulas() {
+        QCOMPARE(physics::pressure(10, 4).value(), 2.5);
+        QCOMPARE(physics::forceFromPressure(2.5, 4).value(), 10.0);
+        QCOMPARE(physics::surfaceFromPressure(10, 2.5).value(), 4.0);
+        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::pressure(10, 0));
+        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::surfaceFromPressure(10, 0));
+        QCOMPARE(physics::forceFromPressure(0, 4).value(), 0.0);
+    }
+};
+
+QTEST_MAIN(PressureCalculatorTest)
+#include "tst_pressure_calculator.moc"

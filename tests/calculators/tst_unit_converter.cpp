@@ -1,0 +1,326 @@
+// The unit converter: one press of "Convertir" fills the empty field of each row once, 100 ms
+// later; a source that is not a number is tried again every 100 ms until the row settles.
+#include "calculators/physics/conversions.h"
+#include "calculators/unit_converter.h"
+#include "support/session.h"
+
+#include <QTest>
+
+using namespace kinetra;
+
+namespace {
+
+// The main window's part: a form that opens the converter.
+class Opener final : public rt::Form {
+public:
+    Opener()
+        : Form({.name = "Opener",
+                .caption = "Kinetra",
+                .width = 3000,
+                .height = 1500,
+                .controls = {rt::design::CommandButton("Command1", 120, 120, 1575, 615, "Conver&siones ")
+                                 .onClick(&Opener::openConverter)}}) {}
+
+private:
+    void openConverter() { show<UnitConverter>(); }
+};
+
+// The eight fields, known by their units: left fields first, then the right ones.
+const QStringList Units = {"Km/h", "Kp", "atm", "º C", "m/s", "N", "Pa", "K"};
+const QStringList Fields = {"Text1", "Text2", "Text3", "Text4", "Text8", "Text9", "Text10", "Text11"};
+
+} // namespace
+
+class UnitConverterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+    UnitConverter* form = nullptr;
+
+    QString text(const QString& unit) const { return form->textBox(Fields[Units.indexOf(unit)]).text(); }
+    QStringList all() const {
+        QStringList texts;
+        for (const QString& field : Fields)
+            texts << form->textBox(field).text();
+        return texts;
+    }
+    void convert() { test::click(*form, "Convertir"); }
+
+private Q_SLOTS:
+    void init() {
+        session = std::make_unique<test::Session>();
+        session->open<Opener>();
+        test::click(*session->top(), "Conversiones");
+        form = session->top<UnitConverter>();
+        QVERIFY(form);
+    }
+    void cleanup() {
+        form = nullptr;
+        session.reset();
+    }
+
+    void opensEmptyWithTheFocusInTheFirstField() {
+        QCOMPARE(form->caption(), QString("Conversiones"));
+        QCOMPARE(form->window()->focusWidget(), form->textBox("Text1").widget());
+        QCOMPARE(all(), QStringList(8, QString()));
+    }
+
+    // A value typed on one side; "Convertir"; 100 ms later the other side.
+    void convertsTowardsTheEmptyField_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("km/h to m/s") << "Km/h"
+                                     << "36"
+                                     << "m/s"
+                                     << "10";
+        QTest::newRow("m/s to km/h") << "m/s"
+                                     << "10"
+                                     << "Km/h"
+                                     << "36";
+        QTest::newRow("km/h to m/s, repeating") << "Km/h"
+                                                << "100"
+                                                << "m/s"
+                                                << "27,7777777777778";
+        QTest::newRow("kp to N") << "Kp"
+                                 << "1"
+                                 << "N"
+                                 << "9,8";
+        QTest::newRow("N to kp") << "N"
+                                 << "10"
+                                 << "Kp"
+                                 << "1,02040816326531";
+        QTest::newRow("atm to Pa") << "atm"
+                                   << "1"
+                                   << "Pa"
+                                   << "101325";
+        QTest::newRow("Pa to atm") << "Pa"
+                                   << "100000"
+                                   << "atm"
+                                   << "0,986923266716013";
+        QTest::newRow("ºC to K") << "º C"
+                                 << "25"
+                                 << "K"
+                                 << "298";
+        QTest::newRow("K to ºC") << "K"
+                                 << "0"
+                                 << "º C"
+                                 << "-273";
+        QTest::newRow("ºC to K, decimal") << "º C"
+                                          << "0,15"
+                                          << "K"
+                                          << "273,15";
+        QTest::newRow("negative speed") << "Km/h"
+                                        << "-72"
+                                        << "m/s"
+                                        << "-20";
+    }
+    void convertsTowardsTheEmptyField() {
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, to);
+        QFETCH(QString, result);
+        test::type(*form, from, typed);
+        session->advance(1000);
+        QCOMPARE(text(to), QString()); // nothing without a press
+        convert();
+        session->advance(99);
+        QCOMPARE(text(to), QString());
+        session->advance(1);
+        QCOMPARE(text(to), result);
+        QCOMPARE(text(from), typed);
+    }
+
+    void onePressFillsEveryRow() {
+        test::type(*form, "Km/h", "36");
+        test::type(*form, "N", "9,8");
+        test::type(*form, "atm", "2");
+        test::type(*form, "K", "300");
+        convert();
+        session->advance(100);
+        QCOMPARE(all(), (QStringList{"36", "1", "2", "27", "10", "9,8", "202650", "300"}));
+    }
+
+    void fullAndEmptyRowsAreLeftAlone() {
+        test::type(*form, "Km/h", "1");
+        test::type(*form, "m/s", "1");
+        test::type(*form, "Kp", "abc");
+        test::type(*form, "N", "2");
+        convert();
+        session->advance(500);
+        QCOMPARE(all(), (QStringList{"1", "abc", "", "", "1", "2", "", ""}));
+    }
+
+    // Each row converts once per press: a target emptied afterwards stays empty until the
+    // next press.
+    void convertsOncePerPress() {
+        test::type(*form, "Km/h", "36");
+        convert();
+        session->advance(100);
+        QCOMPARE(text("m/s"), QString("10"));
+        QTest::mouseDClick(form->textBox("Text8").widget(), Qt::LeftButton);
+        test::type(*form, "Km/h", "72");
+        session->advance(2000);
+        QCOMPARE(text("m/s"), QString());
+        convert();
+        session->advance(100);
+        QCOMPARE(text("m/s"), QString("20"));
+        for (const char* timer : {"Timer1", "Timer2", "Timer3", "Timer4"})
+            QVERIFY(!form->timer(timer).enabled());
+    }
+
+    // A source that is not a number: the row is tried again every 100 ms, without another
+    // press, until its text becomes a number; the other rows convert at once.
+    void retriesUntilTheSourceIsANumber_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("good");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("letters") << "Km/h"
+                                 << "abc"
+                                 << "72"
+                                 << "m/s"
+                                 << "20";
+        QTest::newRow("a blank") << "N"
+                                 << " "
+                                 << "19,6"
+                                 << "Kp"
+                                 << "2";
+        QTest::newRow("overflow") << "atm"
+                                  << "1E304"
+                                  << "1"
+                                  << "Pa"
+                                  << "101325";
+        QTest::newRow("point") << "K"
+                               << "273.5"
+                               << "273,5"
+                               << "º C"
+                               << "0,5";
+    }
+    void retriesUntilTheSourceIsANumber() {
+        QFETCH(QString, from);
+        QFETCH(QString, bad);
+        QFETCH(QString, good);
+        QFETCH(QString, to);
+        QFETCH(QString, result);
+        // Another row, filled on the left, converts at the first tick all the same.
+        const int row = Units.indexOf(from) % 4;
+        const QString otherLeft = Units[(row + 1) % 4], otherRight = Units[(row + 1) % 4 + 4];
+        test::type(*form, from, bad);
+        test::type(*form, otherLeft, "1");
+        convert();
+        session->advance(100);
+        QVERIFY(!text(otherRight).isEmpty());
+        session->advance(900);
+        QCOMPARE(text(to), QString());
+        QCOMPARE(text(from), bad);
+        session->advance(50);
+        test::type(*form, from, good);
+        session->advance(49);
+        QCOMPARE(text(to), QString());
+        session->advance(1);
+        QCOMPARE(text(to), result);
+        // Settled: a later change converts nothing until the next press.
+        test::type(*form, to, "");
+        session->advance(500);
+        QCOMPARE(text(to), QString());
+    }
+
+    // The retries also end at the first tick that runs to its end without converting.
+    void retriesEnd_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("source emptied") << 0;
+        QTest::newRow("target filled") << 1;
+        QTest::newRow("Borrar") << 2;
+        QTest::newRow("source double-clicked") << 3;
+    }
+    void retriesEnd() {
+        QFETCH(int, how);
+        test::type(*form, "Km/h", "abc");
+        convert();
+        session->advance(300);
+        switch (how) {
+        case 0:
+            test::type(*form, "Km/h", "");
+            break;
+        case 1:
+            test::type(*form, "m/s", "5");
+            break;
+        case 2:
+            test::click(*form, "Borrar");
+            break;
+        case 3:
+            QTest::mouseDClick(form->textBox("Text1").widget(), Qt::LeftButton);
+            break;
+        }
+        session->advance(100); // this tick ends the retries
+        test::type(*form, "Km/h", "72");
+        test::type(*form, "m/s", "");
+        session->advance(1000);
+        QCOMPARE(text("m/s"), QString());
+        QVERIFY(!form->timer("Timer1").enabled());
+    }
+
+    // A second press while a row retries: that row goes on retrying, the others convert again.
+    void pressWhileRetrying() {
+        test::type(*form, "Km/h", "abc");
+        test::type(*form, "Kp", "1");
+        convert();
+        session->advance(150);
+        QCOMPARE(text("N"), QString("9,8"));
+        test::type(*form, "N", "");
+        convert();
+        session->advance(100);
+        QCOMPARE(text("N"), QString("9,8"));
+        QCOMPARE(text("m/s"), QString());
+        test::type(*form, "Km/h", "18");
+        session->advance(100);
+        QCOMPARE(text("m/s"), QString("5"));
+    }
+
+    void doubleClickEmptiesOnlyThatField_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < Units.size(); ++i)
+            QTest::newRow(qPrintable(Units[i])) << i;
+    }
+    void doubleClickEmptiesOnlyThatField() {
+        QFETCH(int, index);
+        for (const QString& unit : Units)
+            test::type(*form, unit, "1");
+        QTest::mouseDClick(form->textBox(Fields[index]).widget(), Qt::LeftButton);
+        QStringList expected(8, "1");
+        expected[index] = QString();
+        QCOMPARE(all(), expected);
+    }
+
+    void borrarEmptiesEveryField() {
+        for (const QString& unit : Units)
+            test::type(*form, unit, "5");
+        test::click(*form, "Borrar");
+        QCOMPARE(all(), QStringList(8, QString()));
+    }
+
+    void backCloses() {
+        test::type(*form, "Km/h", "36");
+        test::click(*form, "Volver");
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        test::click(*session->top(), "Conversiones");
+        form = session->top<UnitConverter>();
+        QVERIFY(form);
+        QCOMPARE(all(), QStringList(8, QString()));
+    }
+
+    void formulas() {
+        QCOMPARE(physics::newtonsFromKiloponds(1).value(), 9.8);
+        QCOMPARE(physics::pascalsFromAtmospheres(1).value(), 101325.0);
+        QCOMPARE(physics::kelvinFromCelsius(0).value(), 273.0);
+        QCOMPARE(physics::celsiusFromKelvin(273).value(), 0.0);
+        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::metresPerSecondFromKmPerHour(1e306));
+    }
+};
+
+QTEST_MAIN(UnitConverterTest)
+#include "tst_unit_converter.moc"

@@ -134,8 +134,10 @@ QString TextBox::text() const {
 
 void TextBox::setText(const QString& text) {
     auto* edit = static_cast<QLineEdit*>(widget_);
-    if (edit->text() != text) // writing the same text keeps the user's cursor where it is
-        edit->setText(text);
+    if (edit->text() == text)
+        return; // writing the same text keeps the user's cursor where it is
+    edit->setText(text);
+    edit->setCursorPosition(0); // a long result shows its beginning
 }
 
 // ---------------------------------------------------------------------------------------------

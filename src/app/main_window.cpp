@@ -3,6 +3,9 @@
 
 #include "calculators/coulomb_calculator.h"
 #include "calculators/gravitation_calculator.h"
+#include "calculators/heat_calculator.h"
+#include "calculators/pressure_calculator.h"
+#include "calculators/unit_converter.h"
 #include "calculators/velocity_calculator.h"
 #include "calculators/weight_calculator.h"
 #include "pages/about_page.h"
@@ -29,7 +32,9 @@ rt::FormDesign MainWindow::design() {
                      "Command8", "Command9", "Command11"},
         .controls =
             {
-                CommandButton("Command1", 120, 120, 1575, 615, "&Presión").font(Sans, 9.75),
+                CommandButton("Command1", 120, 120, 1575, 615, "&Presión")
+                    .font(Sans, 9.75)
+                    .onClick(&MainWindow::showPressure),
                 CommandButton("Command2", 2040, 120, 1575, 615, "P&eso")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showWeight),
@@ -43,8 +48,12 @@ rt::FormDesign MainWindow::design() {
                 CommandButton("Command6", 2040, 1560, 1575, 615, "&Velocidad")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showVelocity),
-                CommandButton("Command4", 120, 2280, 1575, 615, "C&alor").font(Sans, 9.75),
-                CommandButton("Command8", 2040, 2280, 1575, 615, "Conver&siones ").font(Sans, 9.75),
+                CommandButton("Command4", 120, 2280, 1575, 615, "C&alor")
+                    .font(Sans, 9.75)
+                    .onClick(&MainWindow::showHeat),
+                CommandButton("Command8", 2040, 2280, 1575, 615, "Conver&siones ")
+                    .font(Sans, 9.75)
+                    .onClick(&MainWindow::showConverter),
                 CommandButton("Command9", 1080, 3120, 1575, 615, "Salir")
                     .font(Times, 18)
                     .onClick(&MainWindow::quit),
@@ -72,6 +81,18 @@ void MainWindow::quit() {
 
 void MainWindow::popUpMenu() {
     popupMenu(menu("mnu2"));
+}
+
+void MainWindow::showPressure() {
+    show<PressureCalculator>();
+}
+
+void MainWindow::showHeat() {
+    show<HeatCalculator>();
+}
+
+void MainWindow::showConverter() {
+    show<UnitConverter>();
 }
 
 void MainWindow::showCoulomb() {

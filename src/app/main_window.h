@@ -14,6 +14,9 @@ protected:
 
 private:
     static rt::FormDesign design();
+    void showPressure();
+    void showHeat();
+    void showConverter();
     void showCoulomb();
     void showGravitation();
     void showWeight();

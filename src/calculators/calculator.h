@@ -17,7 +17,7 @@
 #include "runtime/arithmetic.h"
 #include "runtime/design.h"
 #include "runtime/form.h"
-#include "runtime/runtime.h"
+#include "runtime/field_text.h"
 
 #include <QString>
 #include <initializer_list>

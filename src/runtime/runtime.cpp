@@ -1,7 +1,6 @@
 #include "runtime/runtime.h"
 
 #include "runtime/arithmetic.h"
-#include "runtime/number_text.h"
 #include "runtime/widgets.h"
 
 #include <QApplication>
@@ -192,19 +191,6 @@ void Runtime::endNow() {
     unloaded_.clear();
     if (onEnd_)
         onEnd_();
-}
-
-double NumberFromText(const QString& text) {
-    const std::optional<double> value = kinetra::NumberFromText(text.toStdString());
-    if (!value)
-        abandon();
-    return *value;
-}
-
-QString TextFromNumber(double value) {
-    if (!std::isfinite(value))
-        abandon();
-    return QString::fromStdString(kinetra::TextFromNumber(value));
 }
 
 } // namespace kinetra::rt

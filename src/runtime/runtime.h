@@ -14,6 +14,7 @@
 // removes every form, and unloaded forms are destroyed once the outermost handler returns.
 
 #include "runtime/clock.h"
+#include "runtime/field_text.h"
 #include "runtime/form.h"
 
 #include <QList>
@@ -92,10 +93,5 @@ private:
     bool ended_ = false;
     bool anyLoaded_ = false;
 };
-
-// Field texts and numbers, for handlers: a text that is not a number, and a number that is
-// not finite, abandon the handler.
-double NumberFromText(const QString& text);
-QString TextFromNumber(double value);
 
 } // namespace kinetra::rt

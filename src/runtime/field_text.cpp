@@ -1,0 +1,23 @@
+#include "runtime/field_text.h"
+
+#include "runtime/arithmetic.h"
+#include "runtime/number_text.h"
+
+#include <cmath>
+
+namespace kinetra::rt {
+
+double NumberFromText(const QString& text) {
+    const std::optional<double> value = kinetra::NumberFromText(text.toStdString());
+    if (!value)
+        abandon();
+    return *value;
+}
+
+QString TextFromNumber(double value) {
+    if (!std::isfinite(value))
+        abandon();
+    return QString::fromStdString(kinetra::TextFromNumber(value));
+}
+
+} // namespace kinetra::rt

@@ -1,0 +1,160 @@
+// Form8: the accelerated-motion calculator.
+#include "calculators/motion_calculator.h"
+
+#include "calculators/physics/motion.h"
+#include "explanations/motion_explanation.h"
+
+namespace kinetra {
+
+rt::FormDesign MotionCalculator::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form8",
+        .caption = "Movimiento rectilineo y uniformemente acelerado",
+        .left = 1170,
+        .top = 870,
+        .width = 7665,
+        .height = 5160,
+        .border = BorderStyle::FixedDialog,
+        .font = Font(Serif, 9.75),
+        .tabOrder = {"Check1", "Check2", "Check3", "Command1", "text1", "text2", "text3", "text4", "text5",
+                     "text6", "Check4", "Text7", "Command2", "Command4", "Text12"},
+        .controls =
+            {
+                Timer("Timer4", 1250).onTimer(&MotionCalculator::equationTick),
+                TextBox("Text12", 3840, 4560, 3615, 435).locked().font(Serif, 13.5).labelledBy("Label10"),
+                ClearButton("Command4", 2280, 4680).onClick(&MotionCalculator::clearAll),
+                CommandButton("Command2", 1680, 4560, 495, 495, "?")
+                    .font(Sans, 13.5)
+                    .onClick(&MotionCalculator::explain),
+                TextBox("Text7", 5040, 3240, 1935, 405).locked().font(Sans, 8.25).labelledBy("Label4"),
+                Timer("Timer2", 1500).onTimer(&MotionCalculator::positionTick),
+                Frame("Frame2", 4080, 1680, 3255, 1215, "Incremento de temperatura  (At)").font(Sans, 8.25),
+                TextBox("text6", 1320, 720, 975, 375).font(Sans, 8.25).in("Frame2").labelledBy("Label7"),
+                TextBox("text5", 1320, 240, 975, 375).font(Sans, 8.25).in("Frame2").labelledBy("Label6"),
+                Label("Label30", 2400, 720, 150, 405, "s").autoSize().font(Serif, 18).in("Frame2"),
+                Label("Label29", 2400, 240, 150, 405, "s").autoSize().font(Serif, 18).in("Frame2"),
+                Label("Label7", 240, 720, 990, 375, "Tiempo final")
+                    .transparent()
+                    .font(Sans, 8.25)
+                    .in("Frame2"),
+                Label("Label6", 240, 240, 975, 375, "Tiempo inicial").font(Sans, 8.25).in("Frame2"),
+                TextBox("text4", 1080, 3960, 1575, 375).font(Sans, 8.25).labelledBy("Label5"),
+                TextBox("text3", 1080, 3360, 1695, 375).font(Sans, 8.25).labelledBy("Label3"),
+                TextBox("text2", 1080, 2760, 1695, 375)
+                    .backColour(designColor(0x00FFFFFF))
+                    .font(Sans, 8.25)
+                    .labelledBy("Label2"),
+                TextBox("text1", 5040, 3720, 1935, 375).locked().font(Sans, 8.25).labelledBy("Label8"),
+                CommandButton("Command1", 240, 4560, 1095, 495, "Volver")
+                    .font(Sans, 8.25)
+                    .onClick(&MotionCalculator::back),
+                Frame("Frame1", 480, 720, 2535, 1815, "Opciones").font(Sans, 8.25),
+                CheckBox("Check4", 240, 1320, 2175, 375, "Sin tiempo inicial")
+                    .font(Sans, 8.25)
+                    .in("Frame1")
+                    .onClick(&MotionCalculator::noInitialTimeOption),
+                CheckBox("Check3", 240, 960, 2175, 375, "Sin abscisa inicial")
+                    .font(Sans, 8.25)
+                    .in("Frame1")
+                    .onClick(&MotionCalculator::noInitialAbscissaOption),
+                CheckBox("Check2", 240, 600, 2055, 375, "Sin velocidad inicial")
+                    .font(Sans, 8.25)
+                    .in("Frame1")
+                    .onClick(&MotionCalculator::noInitialVelocityOption),
+                CheckBox("Check1", 240, 240, 2175, 375, "Caida libre")
+                    .font(Sans, 8.25)
+                    .in("Frame1")
+                    .onClick(&MotionCalculator::freeFallOption),
+                Label("Label28", 2880, 3360, 195, 315, "m").autoSize().font(Serif, 13.5),
+                Label("Label27", 2880, 2760, 375, 315, "m/s").autoSize().font(Serif, 13.5),
+                Label("Label25", 3120, 4080, 135, 135, "2").font(Serif, 6.75),
+                Label("Label24", 2760, 4080, 330, 240, "m/s").autoSize().font(Sans, 9.75),
+                Line("Line4", 4920, 3960, 4800, 3960),
+                Label("Label10", 3840, 4320, 3555, 240, "Ecuación general en función del tiempo:")
+                    .autoSize()
+                    .transparent()
+                    .font(Sans, 9.75),
+                Line("Line2", 4920, 3360, 4800, 3360),
+                Line("Line1", 4800, 3360, 4800, 3960),
+                Label("Label9", 7080, 3360, 165, 240, "m").autoSize().transparent().font(Sans, 9.75),
+                Label("Label8", 7080, 3840, 285, 240, "Km").autoSize().transparent().font(Sans, 9.75),
+                Label("Label5", 120, 4080, 885, 195, "Aceleración:")
+                    .autoSize()
+                    .transparent()
+                    .font(Sans, 8.25),
+                Label("Label4", 3960, 3480, 780, 240, "Abscisa:").autoSize().transparent().font(Sans, 9.75),
+                Label("Label3", 240, 3360, 735, 375, "Abscisa inicial").transparent().font(Sans, 8.25),
+                Label("Label2", 240, 2760, 735, 495, "Velocidad inicial").transparent().font(Sans, 8.25),
+                Image("Image1", 4080, 960, 2760, 465)
+                    .picture(":/formula_accelerated_motion.svg",
+                             "fórmula: incremento de x igual a x cero más v cero por incremento de t "
+                             "más un medio de a por incremento de t al cuadrado"),
+                Label("Label1", 240, 120, 7215, 495,
+                      "          Un movimiento es rectilineo y uniformemente variado cuando avanza en linea "
+                      "recta y con una aceleración. ")
+                    .transparent()
+                    .font(Sans, 9.75),
+            },
+    };
+}
+
+MotionCalculator::MotionCalculator() : Calculator(design()) {}
+
+// Every 1.5 s, once all five inputs hold text: the abscissa reached, in metres, and the
+// kilometres read back from the metre text.
+void MotionCalculator::positionTick() {
+    if (isEmpty("text2") || isEmpty("text3") || isEmpty("text4") || isEmpty("text5") || isEmpty("text6"))
+        return;
+    write("Text7",
+          physics::position(text("text2"), text("text3"), text("text4"), text("text5"), text("text6")));
+    write("text1", physics::kilometres(text("Text7")));
+}
+
+// Every 1.25 s: the equation, rebuilt from the texts as they stand.
+void MotionCalculator::equationTick() {
+    write("Text12", physics::equation(text("text3"), text("text2"), text("text4"), text("text5")));
+}
+
+void MotionCalculator::freeFallOption() {
+    option("Check1", "text4", "9,8");
+}
+
+void MotionCalculator::noInitialVelocityOption() {
+    option("Check2", "text2", "0");
+}
+
+void MotionCalculator::noInitialAbscissaOption() {
+    option("Check3", "text3", "0");
+}
+
+void MotionCalculator::noInitialTimeOption() {
+    option("Check4", "text5", "0");
+}
+
+// A ticked option writes its value and locks the field; unticked, it takes back its value
+// (only if the field still holds it) and frees the field.
+void MotionCalculator::option(const QString& box, const QString& field, const QString& value) {
+    if (checkBox(box).value() == 1) {
+        write(field, value);
+        textBox(field).setEnabled(false);
+    } else {
+        if (text(field) == value)
+            write(field, QString());
+        textBox(field).setEnabled(true);
+    }
+}
+
+// Unticking each option runs its handling; then the seven fields are emptied. The equation
+// empties itself at its next tick.
+void MotionCalculator::clearAll() {
+    for (const char* box : {"Check1", "Check2", "Check3", "Check4"})
+        checkBox(box).setValue(0);
+    clear({"text1", "text2", "text3", "text4", "text5", "text6", "Text7"});
+}
+
+void MotionCalculator::explain() {
+    show<MotionExplanation>();
+}
+
+} // namespace kinetra

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calculators/calculator.h"
+
+namespace kinetra {
+
+// Form8: the accelerated-motion calculator. The abscissa reached, in metres and kilometres,
+// and the motion's equation as text; four options fill in a standard value each.
+class MotionCalculator final : public Calculator {
+public:
+    MotionCalculator();
+
+private:
+    static rt::FormDesign design();
+    void positionTick();
+    void equationTick();
+    void freeFallOption();
+    void noInitialVelocityOption();
+    void noInitialAbscissaOption();
+    void noInitialTimeOption();
+    void option(const QString& box, const QString& field, const QString& value);
+    void clearAll();
+    void explain();
+    QString text(const QString& field) const { return textBox(field).text(); }
+};
+
+} // namespace kinetra

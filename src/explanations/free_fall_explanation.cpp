@@ -1,0 +1,57 @@
+// Form12: the free-fall explanation.
+#include "explanations/free_fall_explanation.h"
+
+namespace kinetra {
+
+rt::FormDesign FreeFallExplanation::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form12",
+        .caption = "Explicación de la caida libre de los cuerpos",
+        .width = 5910,
+        .height = 4815,
+        .border = BorderStyle::FixedDialog,
+        .controls =
+            {
+                Frame("Frame1", 120, 120, 5655, 2655),
+                Label("Label3", 120, 2880, 5685, 1215,
+                      "       En la caida libre de un cuerpo, tambien se aplican los mismos factores que en "
+                      "otro movimiento acelerado, con la salvedad de la aceleración, que es la misma y se le "
+                      "denomina gravedad, y es la fuerza con la cual la tierra atrae a si todos los cuerpos "
+                      "situados en su superficie.")
+                    .font(Sans, 9.75),
+                CommandButton("Command1", 840, 4200, 1455, 495, "Volver").onClick(&FreeFallExplanation::back),
+                CommandButton("Command2", 3600, 4200, 1455, 495, "Repetir")
+                    .onClick(&FreeFallExplanation::repeat),
+
+                // The scene. The floor strip is a windowed control: the snowflake passes behind
+                // it and the dome's lower part is hidden by it, so the dome sits on the floor.
+                Image("Image1", 2160, 360, 480, 480)
+                    .picture(":/snowflake.svg", "copo de nieve que cae")
+                    .in("Frame1"),
+                Image("Image2", 2040, 2280, 690, 210)
+                    .picture(":/flattened_dome.svg", "cúpula cian aplastada: el cuerpo tras caer")
+                    .in("Frame1")
+                    .hidden(),
+                PictureBox("Picture1", 1920, 2400, 975, 135).backColour(designColor(0x00004080)).in("Frame1"),
+                Line("Line4", 1560, 720, 1560, 2280).in("Frame1"),
+                Line("Line6", 1560, 720, 1680, 600).in("Frame1"),
+                Line("Line5", 1680, 2400, 1560, 2280).in("Frame1"),
+                Label("Label1", 1200, 1200, 210, 360, "X").autoSize().font(Sans, 13.5).in("Frame1"),
+                Line("Line1", 3120, 720, 3120, 2280).in("Frame1"),
+                Line("Line2", 3240, 2160, 3120, 2280).in("Frame1"),
+                Line("Line3", 3000, 2160, 3120, 2280).in("Frame1"),
+                Label("Label2", 3360, 1080, 1335, 615, "Aceleración (gravedad)").font(Sans, 12).in("Frame1"),
+
+                // The storyboard: the fall, then the landing.
+                Storyboard("Timer1", 40, true, {Move("Image1", 0, 30)}).in("Frame1"),
+                Storyboard("Timer2", 3300, true,
+                           {Disable("Timer1"), Disable("Timer2"), Show("Image2"), Hide("Image1")})
+                    .in("Frame1"),
+            },
+    };
+}
+
+FreeFallExplanation::FreeFallExplanation() : Explanation(design()) {}
+
+} // namespace kinetra

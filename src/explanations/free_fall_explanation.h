@@ -1,0 +1,17 @@
+#pragma once
+
+#include "explanations/storyboard.h"
+
+namespace kinetra {
+
+// Form12: the free-fall explanation. A snowflake falls under gravity and lands, flattened,
+// on a strip of floor.
+class FreeFallExplanation final : public Explanation {
+public:
+    FreeFallExplanation();
+
+private:
+    static rt::FormDesign design();
+};
+
+} // namespace kinetra

@@ -1,0 +1,129 @@
+// Form10: the accelerated-motion explanation.
+#include "explanations/motion_explanation.h"
+
+#include "explanations/free_fall_explanation.h"
+
+namespace kinetra {
+
+rt::FormDesign MotionExplanation::design() {
+    using namespace rt::design;
+    return {
+        .name = "Form10",
+        .caption = "Explicación del movimiento rectilineo y uniformemente variado",
+        .width = 7335,
+        .height = 5895,
+        .border = BorderStyle::FixedDialog,
+        .controls =
+            {
+                Frame("Frame1", 0, 0, 7335, 3375, "Esquema de movimiento rectilineo uniformemente variado"),
+                Label("Label1", 120, 3480, 7095, 1695,
+                      "          En una aceleración de frenado, llamada deceleración, la aceleración es "
+                      "negativa, ya que disminuye en vez de aumentar, y reduce la velocidad del movil en vez "
+                      "de aumentarla. En la figura podemos observar algunos elementos que debemos tener en "
+                      "cuenta a la hora de estudiar un movimiento rectilíneo y uniforme; faltaría el tiempo "
+                      "inicial y el tiempo final, que serían el tiempo que llevaría el movil desplazandose "
+                      "antes de estudiar su movimiento, y el tiempo que transcurre desde que el movimiento "
+                      "del movil comienza a ser estudiado.")
+                    .font(Sans, 9.75),
+                CommandButton("Command1", 480, 5280, 1575, 495, "Volver")
+                    .onClick(&MotionExplanation::stopAndBack),
+                CommandButton("Command3", 2880, 5280, 1695, 495, "Repetir")
+                    .onClick(&MotionExplanation::repeat),
+                CommandButton("Command2", 5400, 5280, 1575, 495, "Caida libre")
+                    .onClick(&MotionExplanation::showFreeFall),
+
+                // The scene: traffic lights, the car, its streaks, the road and the sketch.
+                Image("s1", 1560, 720, 480, 480)
+                    .picture(":/traffic_light_red.svg", "semáforo en rojo al inicio del trayecto")
+                    .in("Frame1"),
+                Image("s2", 3600, 720, 480, 480)
+                    .picture(":/traffic_light_amber.svg", "semáforo en ámbar a mitad del trayecto")
+                    .in("Frame1")
+                    .hidden(),
+                Image("s3", 5880, 720, 480, 480)
+                    .picture(":/traffic_light_red.svg", "semáforo en rojo al final del trayecto")
+                    .in("Frame1")
+                    .hidden(),
+                Image("i1", 1080, 1320, 480, 480)
+                    .picture(":/two_cars_icon.svg", "coche rojo y coche verde: el móvil")
+                    .in("Frame1"),
+                Image("Image4", 2400, 2640, 480, 480)
+                    .picture(":/two_cars_icon.svg", "coche rojo y coche verde")
+                    .in("Frame1")
+                    .hidden(),
+                Image("Image5", 360, 240, 480, 480)
+                    .picture(":/traffic_light_green.svg", "semáforo en verde")
+                    .in("Frame1")
+                    .hidden(),
+                Image("Image6", 1200, 240, 480, 480)
+                    .picture(":/traffic_light_red.svg", "semáforo en rojo")
+                    .in("Frame1")
+                    .hidden(),
+
+                Line("l1", 840, 1440, 1320, 1440).in("Frame1"),
+                Line("l2", 1200, 1560, 960, 1560).in("Frame1"),
+                Line("l3", 1200, 1680, 600, 1680).in("Frame1"),
+                Line("Line1", 600, 1920, 6840, 1920).color(designColor(0x00000000)).in("Frame1"),
+                Line("Line2", 1320, 1800, 1320, 2040).in("Frame1"),
+                Line("Line3", 6120, 1800, 6120, 2040).in("Frame1"),
+                Line("Line4", 1440, 2040, 1680, 2160).in("Frame1"),
+                Line("Line6", 1680, 2160, 3360, 2160).in("Frame1"),
+                Line("Line7", 5760, 2160, 3720, 2160).in("Frame1"),
+                Line("Line5", 6000, 2040, 5760, 2160).in("Frame1"),
+                Line("Line8", 1320, 2280, 1320, 2760).in("Frame1"),
+                Line("Line10", 1320, 2280, 1200, 2400).in("Frame1"),
+                Line("Line11", 1440, 2400, 1320, 2280).in("Frame1"),
+                Line("Line9", 6120, 2280, 6120, 2760).in("Frame1"),
+                Line("Line12", 6120, 2280, 6240, 2400).in("Frame1"),
+                Line("Line13", 6000, 2400, 6120, 2280).in("Frame1"),
+                Line("Line14", 2640, 480, 5280, 480).in("Frame1"),
+                Line("Line15", 5040, 360, 5280, 480).in("Frame1"),
+                Line("Line16", 5040, 600, 5280, 480).in("Frame1"),
+
+                Label("Label7", 2880, 240, 2070, 240, "Aceleración  (negativa)")
+                    .autoSize()
+                    .font(Sans, 9.75)
+                    .in("Frame1"),
+                Label("Label2", 840, 2040, 300, 300, "Xo").autoSize().font(Sans, 12).in("Frame1"),
+                Label("Label3", 3480, 2040, 165, 300, "X").autoSize().font(Sans, 12).in("Frame1"),
+                Label("Label5", 720, 2880, 1215, 195, "Inicio de trayecto").autoSize().in("Frame1"),
+                Label("Label6", 5640, 2880, 1095, 255, "Fin de trayecto").in("Frame1"),
+
+                // The storyboard: the car slows down in four steps.
+                Storyboard("t1", 75, true, {Move("i1", 50)}).in("Frame1"),
+                Storyboard("t2", 3000, true,
+                           {Disable("t1"), Hide("s1"), Show("s2"), Enable("t3"), Enable("t4"), Disable("t2"),
+                            Hide("l1"), Hide("l2"), Hide("l3")})
+                    .in("Frame1"),
+                Storyboard("t3", 105, false, {Move("i1", 49)}).in("Frame1"),
+                Storyboard("t4", 5000, false,
+                           {Enable("t5"), Enable("t6"), Disable("t3"), Disable("t4"), Hide("s2"), Show("s3")})
+                    .in("Frame1"),
+                Storyboard("t5", 3750, true, {Disable("t5"), Disable("t6"), Hide("s3")}).in("Frame1"),
+                Storyboard("t6", 170, true, {Move("i1", 49)}).in("Frame1"),
+                Storyboard("t7", 14000, false, {}).in("Frame1"),
+            },
+    };
+}
+
+MotionExplanation::MotionExplanation() : Explanation(design()) {}
+
+// Both are enabled at design already: the storyboard starts exactly as designed.
+void MotionExplanation::load() {
+    timer("t1").setEnabled(true);
+    timer("t2").setEnabled(true);
+}
+
+// "Volver": every timer stops, then the form goes.
+void MotionExplanation::stopAndBack() {
+    for (const char* t : {"t1", "t2", "t3", "t4", "t5", "t6", "t7"})
+        timer(t).setEnabled(false);
+    back();
+}
+
+// "Caida libre": the free-fall explanation on top; this storyboard goes on beneath it.
+void MotionExplanation::showFreeFall() {
+    show<FreeFallExplanation>();
+}
+
+} // namespace kinetra

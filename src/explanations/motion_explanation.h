@@ -1,0 +1,22 @@
+#pragma once
+
+#include "explanations/storyboard.h"
+
+namespace kinetra {
+
+// Form10: the accelerated-motion explanation. A car slows down in four steps along a road
+// while traffic lights mark the phases; "Caida libre" opens the free-fall explanation.
+class MotionExplanation final : public Explanation {
+public:
+    MotionExplanation();
+
+protected:
+    void load() override;
+
+private:
+    static rt::FormDesign design();
+    void stopAndBack();
+    void showFreeFall();
+};
+
+} // namespace kinetra

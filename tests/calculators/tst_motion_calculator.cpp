@@ -1,0 +1,503 @@
+// The accelerated-motion calculator: the abscissa reached in metres and kilometres, the
+// equation of the motion as text, the four options, the clear button, "?" and "Volver".
+
+#include "calculators/motion_calculator.h"
+#include "calculators/physics/motion.h"
+#include "explanations/motion_explanation.h"
+#include "support/session.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QTest>
+#include <memory>
+
+using namespace kinetra;
+
+namespace {
+
+// The form beneath the calculator, standing in for the main window's button.
+class Opener final : public rt::Form {
+public:
+    Opener() : Form(design()) {}
+
+private:
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {
+            .name = "Opener",
+            .caption = "Kinetra",
+            .width = 1600,
+            .height = 600,
+            .controls = {CommandButton("Command5", 0, 0, 1600, 600, "&M.R.U.A").onClick(&Opener::showMotion)},
+        };
+    }
+    void showMotion() { show<MotionCalculator>(); }
+};
+
+// The fields as a screen reader names them.
+const QString velocity = QStringLiteral("Velocidad inicial");
+const QString abscissa = QStringLiteral("Abscisa inicial");
+const QString acceleration = QStringLiteral("Aceleración");
+const QString initialTime = QStringLiteral("Tiempo inicial");
+const QString finalTime = QStringLiteral("Tiempo final");
+
+const QStringList checkBoxes = {"Check1", "Check2", "Check3", "Check4"};
+const QStringList optionFields = {"text4", "text2", "text3", "text5"};
+const QStringList allFields = {"text1", "text2", "text3", "text4", "text5", "text6", "Text7", "Text12"};
+
+QString text(const rt::Form& form, const QString& field) {
+    return form.textBox(field).text();
+}
+
+} // namespace
+
+class TestMotionCalculator : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+    Opener* opener = nullptr;
+
+    // Opens the calculator from the form beneath, as the main window does.
+    MotionCalculator& open() {
+        opener = &session->open<Opener>();
+        test::click(*opener, "M.R.U.A");
+        session->settle();
+        auto* form = session->top<MotionCalculator>();
+        Q_ASSERT(form);
+        return *form;
+    }
+
+    // The five inputs, typed in the order of the form.
+    static void fill(const rt::Form& form, const QString& v0, const QString& x0, const QString& a,
+                     const QString& t0, const QString& t1) {
+        test::type(form, velocity, v0);
+        test::type(form, abscissa, x0);
+        test::type(form, acceleration, a);
+        test::type(form, initialTime, t0);
+        test::type(form, finalTime, t1);
+    }
+
+private Q_SLOTS:
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() { session.reset(); }
+
+    // --- the abscissa reached -----------------------------------------------------------------
+
+    void position_data() {
+        QTest::addColumn<QString>("v0");
+        QTest::addColumn<QString>("x0");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("t0");
+        QTest::addColumn<QString>("t1");
+        QTest::addColumn<QString>("metres");
+        QTest::addColumn<QString>("kilometres");
+        QTest::newRow("example") << "3"
+                                 << "5"
+                                 << "9,8"
+                                 << "1"
+                                 << "3"
+                                 << "30,6"
+                                 << "0,0306";
+        QTest::newRow("from rest at the origin") << "0"
+                                                 << "0"
+                                                 << "9,8"
+                                                 << "0"
+                                                 << "2"
+                                                 << "19,6"
+                                                 << "0,0196";
+        QTest::newRow("final time before initial") << "3"
+                                                   << "5"
+                                                   << "9,8"
+                                                   << "3"
+                                                   << "1"
+                                                   << "18,6"
+                                                   << "0,0186";
+        QTest::newRow("braking") << "20"
+                                 << "0"
+                                 << "-4"
+                                 << "0"
+                                 << "5"
+                                 << "50"
+                                 << "0,05";
+        QTest::newRow("blanks and exponent") << " 3 "
+                                             << "5"
+                                             << "98E-1"
+                                             << "1"
+                                             << "3,"
+                                             << "30,6"
+                                             << "0,0306";
+        QTest::newRow("rounded to 15 digits") << "0,2"
+                                              << "0,1"
+                                              << "0"
+                                              << "0"
+                                              << "1"
+                                              << "0,3"
+                                              << "0,0003";
+        QTest::newRow("exponent form") << "1E20"
+                                       << "0"
+                                       << "0"
+                                       << "0"
+                                       << "1"
+                                       << "1E+20"
+                                       << "1E+17";
+    }
+
+    void position() {
+        QFETCH(QString, v0);
+        QFETCH(QString, x0);
+        QFETCH(QString, a);
+        QFETCH(QString, t0);
+        QFETCH(QString, t1);
+        QFETCH(QString, metres);
+        QFETCH(QString, kilometres);
+        const Real x = physics::position(v0, x0, a, t0, t1);
+        QCOMPARE(rt::TextFromNumber(x.value()), metres);
+        QCOMPARE(rt::TextFromNumber(physics::kilometres(metres).value()), kilometres);
+
+        auto& form = open();
+        fill(form, v0, x0, a, t0, t1);
+        session->advance(1499);
+        QCOMPARE(text(form, "Text7"), QString());
+        QCOMPARE(text(form, "text1"), QString());
+        session->advance(1);
+        QCOMPARE(text(form, "Text7"), metres);
+        QCOMPARE(text(form, "text1"), kilometres);
+    }
+
+    // From the example's results, one input is typed over: the position tick keeps both old
+    // results (there is no branch that empties them), while the equation takes the text as typed.
+    void positionKeepsResults_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("equation");
+        const QString general = "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("velocity letters") << velocity << "abc"
+                                          << "5 + abc .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("abscissa a blank") << abscissa << " "
+                                          << "  + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("acceleration two commas") << acceleration << "1,2,3"
+                                                 << "5 + 3 .( t - 1 )  + 1,2,3 / 2 .(t- 1 )^2";
+        QTest::newRow("initial time with a point") << initialTime << "1.5"
+                                                   << "5 + 3 .( t - 1.5 )  + 9,8 / 2 .(t- 1.5 )^2";
+        QTest::newRow("final time with a unit") << finalTime << "3s" << general;
+        QTest::newRow("final time too large to read") << finalTime << "1E309" << general;
+        QTest::newRow("overflow") << acceleration << "1E308"
+                                  << "5 + 3 .( t - 1 )  + 1E308 / 2 .(t- 1 )^2";
+        QTest::newRow("final time emptied") << finalTime << "" << general;
+    }
+
+    void positionKeepsResults() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, equation);
+        auto& form = open();
+        fill(form, "3", "5", "9,8", "1", "3");
+        session->advance(1500);
+        QCOMPARE(text(form, "Text7"), "30,6");
+        QCOMPARE(text(form, "text1"), "0,0306");
+
+        test::type(form, field, typed);
+        session->advance(3000);
+        QCOMPARE(text(form, "Text7"), "30,6");
+        QCOMPARE(text(form, "text1"), "0,0306");
+        QCOMPARE(text(form, "Text12"), equation);
+        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::position(text(form, "text2"), text(form, "text3"),
+                                                              text(form, "text4"), text(form, "text5"),
+                                                              text(form, "text6")));
+
+        // The timer goes on: the next good inputs show at the next tick.
+        const QMap<QString, QString> example = {
+            {velocity, "3"}, {abscissa, "5"}, {acceleration, "9,8"}, {initialTime, "1"}, {finalTime, "3"}};
+        test::type(form, field, example[field]);
+        test::type(form, abscissa, "6");
+        session->advance(1500);
+        QCOMPARE(text(form, "Text7"), "31,6");
+        QCOMPARE(text(form, "text1"), "0,0316");
+    }
+
+    // --- the equation -------------------------------------------------------------------------
+
+    // Inputs: initial abscissa, initial velocity, acceleration, initial time.
+    void equation_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("equation");
+        using L = QStringList;
+        QTest::newRow("general") << L{"5", "3", "9,8", "1"} << "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("zero abscissa") << L{"0", "3", "9,8", "1"} << "3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("zero velocity") << L{"5", "0", "9,8", "1"} << "5 + 9,8 / 2 .(t- 1 )^2 ";
+        QTest::newRow("both zero") << L{"0", "0", "9,8", "1"} << "9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("0,0 is not zero")
+            << L{"0,0", "3", "9,8", "1"} << "0,0 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("00 and blank 0 are not zero")
+            << L{"00", " 0", "9,8", "1"} << "00 +  0 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("texts as typed")
+            << L{"x", "-3,50", "g", "1E2 "} << "x + -3,50 .( t - 1E2  )  + g / 2 .(t- 1E2  )^2";
+        QTest::newRow("abscissa empty") << L{"", "3", "9,8", "1"} << "";
+        QTest::newRow("velocity empty") << L{"5", "", "9,8", "1"} << "";
+        QTest::newRow("acceleration empty") << L{"0", "0", "", "1"} << "";
+        QTest::newRow("initial time empty") << L{"5", "3", "9,8", ""} << "";
+    }
+
+    // The final time takes no part: it stays empty, so no position is shown.
+    void equation() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, equation);
+        QCOMPARE(physics::equation(inputs[0], inputs[1], inputs[2], inputs[3]), equation);
+
+        auto& form = open();
+        test::type(form, abscissa, inputs[0]);
+        test::type(form, velocity, inputs[1]);
+        test::type(form, acceleration, inputs[2]);
+        test::type(form, initialTime, inputs[3]);
+        form.textBox("Text12").setText("antes"); // the tick rewrites it every time
+        session->advance(1249);
+        QCOMPARE(text(form, "Text12"), "antes");
+        session->advance(1);
+        QCOMPARE(text(form, "Text12"), equation);
+        session->advance(3000);
+        QCOMPARE(text(form, "Text12"), equation);
+        QCOMPARE(text(form, "Text7"), QString());
+        QCOMPARE(text(form, "text1"), QString());
+    }
+
+    void equationFollowsTheFields() {
+        auto& form = open();
+        fill(form, "3", "5", "9,8", "1", "3");
+        session->advance(1250);
+        QCOMPARE(text(form, "Text12"), "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
+        test::type(form, abscissa, "0");
+        session->advance(1250);
+        QCOMPARE(text(form, "Text12"), "3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
+        test::type(form, acceleration, "");
+        session->advance(1250);
+        QCOMPARE(text(form, "Text12"), QString());
+        // The equation's field is read-only.
+        test::type(form, "Ecuación general en función del tiempo", "x");
+        QCOMPARE(text(form, "Text12"), QString());
+    }
+
+    // --- the options --------------------------------------------------------------------------
+
+    void option_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("free fall") << "Caida libre" << acceleration << "text4"
+                                   << "9,8";
+        QTest::newRow("no initial velocity") << "Sin velocidad inicial" << velocity << "text2"
+                                             << "0";
+        QTest::newRow("no initial abscissa") << "Sin abscisa inicial" << abscissa << "text3"
+                                             << "0";
+        QTest::newRow("no initial time") << "Sin tiempo inicial" << initialTime << "text5"
+                                         << "0";
+    }
+
+    void option() {
+        QFETCH(QString, caption);
+        QFETCH(QString, field);
+        QFETCH(QString, control);
+        QFETCH(QString, value);
+        auto& form = open();
+        QWidget* box = test::findByName(form, caption);
+        QVERIFY(box);
+        auto& edit = form.textBox(control);
+
+        // Ticked: the value replaces what was typed and the field takes no input.
+        test::type(form, field, "7");
+        test::click(form, caption);
+        QCOMPARE(box, form.checkBox(checkBoxes[optionFields.indexOf(control)]).widget());
+        QCOMPARE(form.checkBox(checkBoxes[optionFields.indexOf(control)]).value(), 1);
+        QCOMPARE(edit.text(), value);
+        QVERIFY(!edit.enabled());
+        test::type(form, field, "8");
+        QCOMPARE(edit.text(), value);
+
+        // Unticked: the value goes and the field is free again.
+        test::click(form, caption);
+        QCOMPARE(form.checkBox(checkBoxes[optionFields.indexOf(control)]).value(), 0);
+        QCOMPARE(edit.text(), QString());
+        QVERIFY(edit.enabled());
+
+        // A field that no longer holds the value keeps its text when unticked.
+        test::click(form, caption);
+        edit.setText(value + "1");
+        test::click(form, caption);
+        QCOMPARE(edit.text(), value + "1");
+        QVERIFY(edit.enabled());
+
+        // The other fields are not touched.
+        for (const QString& other : optionFields)
+            if (other != control) {
+                QCOMPARE(text(form, other), QString());
+                QVERIFY(form.textBox(other).enabled());
+            }
+    }
+
+    // Setting a box by code raises its Click only when its state changes.
+    void optionRunsOnlyOnChange() {
+        auto& form = open();
+        test::type(form, acceleration, "9,8");
+        form.checkBox("Check1").setValue(0);
+        QCOMPARE(text(form, "text4"), "9,8");
+        form.checkBox("Check1").setValue(1);
+        QVERIFY(!form.textBox("text4").enabled());
+        form.textBox("text4").setText("5");
+        form.checkBox("Check1").setValue(1);
+        QCOMPARE(text(form, "text4"), "5");
+    }
+
+    void optionsFeedTheResults_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("metres");
+        QTest::addColumn<QString>("kilometres");
+        QTest::addColumn<QString>("equation");
+        QTest::newRow("all four") << QStringList{"Caida libre", "Sin velocidad inicial",
+                                                 "Sin abscisa inicial", "Sin tiempo inicial"}
+                                  << QStringList{finalTime} << QStringList{"2"} << "19,6"
+                                  << "0,0196"
+                                  << "9,8 / 2 .(t- 0 )^2";
+        QTest::newRow("no initial velocity")
+            << QStringList{"Sin velocidad inicial"} << QStringList{abscissa, acceleration, initialTime}
+            << QStringList{"5", "9,8", "1"} << ""
+            << ""
+            << "5 + 9,8 / 2 .(t- 1 )^2 ";
+        QTest::newRow("no initial abscissa") << QStringList{"Sin abscisa inicial"}
+                                             << QStringList{velocity, acceleration, initialTime, finalTime}
+                                             << QStringList{"3", "9,8", "1", "3"} << "25,6"
+                                             << "0,0256"
+                                             << "3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+    }
+
+    void optionsFeedTheResults() {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, metres);
+        QFETCH(QString, kilometres);
+        QFETCH(QString, equation);
+        auto& form = open();
+        for (const QString& option : options)
+            test::click(form, option);
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            test::type(form, fields[i], typed[i]);
+        session->advance(1500);
+        QCOMPARE(text(form, "Text7"), metres);
+        QCOMPARE(text(form, "text1"), kilometres);
+        QCOMPARE(text(form, "Text12"), equation);
+    }
+
+    // --- clear, "?", "Volver" -----------------------------------------------------------------
+
+    void clearButton() {
+        auto& form = open();
+        test::click(form, "Caida libre");
+        test::click(form, "Sin tiempo inicial");
+        test::type(form, velocity, "3");
+        test::type(form, abscissa, "5");
+        test::type(form, finalTime, "3");
+        session->advance(1500);
+        QCOMPARE(text(form, "Text7"), "58,1");
+        QCOMPARE(text(form, "text1"), "0,0581");
+        const QString equation = "5 + 3 .( t - 0 )  + 9,8 / 2 .(t- 0 )^2";
+        QCOMPARE(text(form, "Text12"), equation);
+
+        test::click(form, "Borrar datos");
+        for (const QString& box : checkBoxes)
+            QCOMPARE(form.checkBox(box).value(), 0);
+        for (const QString& field : allFields)
+            if (field != "Text12")
+                QCOMPARE(text(form, field), QString());
+        for (const QString& field : optionFields)
+            QVERIFY(form.textBox(field).enabled());
+        QCOMPARE(text(form, "Text12"), equation); // until the next equation tick, at 2500 ms
+        session->advance(999);
+        QCOMPARE(text(form, "Text12"), equation);
+        session->advance(1);
+        QCOMPARE(text(form, "Text12"), QString());
+        session->advance(3000);
+        for (const QString& field : allFields)
+            QCOMPARE(text(form, field), QString());
+
+        // The timers go on.
+        fill(form, "3", "5", "9,8", "1", "3");
+        session->advance(1500);
+        QCOMPARE(text(form, "Text7"), "30,6");
+    }
+
+    void designState() {
+        auto& form = open();
+        QCOMPARE(form.caption(), "Movimiento rectilineo y uniformemente acelerado");
+        for (const QString& field : allFields)
+            QCOMPARE(text(form, field), QString());
+        for (const QString& box : checkBoxes)
+            QCOMPARE(form.checkBox(box).value(), 0);
+        for (const auto& c : form.controls())
+            QVERIFY2(c->enabled(), qPrintable(c->name()));
+        QVERIFY(form.timer("Timer2").enabled());
+        QVERIFY(form.timer("Timer4").enabled());
+        // The results cannot be typed into.
+        test::type(form, "Abscisa", "1");
+        test::type(form, "Km", "1");
+        QCOMPARE(text(form, "Text7"), QString());
+        QCOMPARE(text(form, "text1"), QString());
+        // Focus opens on the first option and follows the design's order.
+        QCOMPARE(QApplication::focusWidget(), form.checkBox("Check1").widget());
+        const QStringList order = {"Check1", "Check2", "Check3",   "Command1", "text1",
+                                   "text2",  "text3",  "text4",    "text5",    "text6",
+                                   "Check4", "Text7",  "Command2", "Command4", "Text12"};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form.control(order[i])->widget());
+        }
+    }
+
+    // "?" covers the calculator with its explanation; both timers go on beneath it.
+    void questionMarkShowsTheExplanation() {
+        auto& form = open();
+        fill(form, "3", "5", "9,8", "1", "3");
+        test::click(form, "?");
+        session->settle();
+        auto* explanation = session->top<MotionExplanation>();
+        QVERIFY(explanation);
+        QCOMPARE(explanation->opener(), &form);
+        QVERIFY(!form.takesInput());
+        session->advance(1500);
+        QCOMPARE(text(form, "Text7"), "30,6");
+        QCOMPARE(text(form, "Text12"), "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
+
+        test::click(*explanation, "Volver");
+        session->settle();
+        QCOMPARE(session->top(), &form);
+        QVERIFY(form.takesInput());
+    }
+
+    void volverAndReopen() {
+        auto& form = open();
+        test::click(form, "Caida libre");
+        fill(form, "3", "5", "", "1", "3");
+        session->advance(1500);
+        QCOMPARE(text(form, "Text7"), "30,6");
+
+        test::click(form, "Volver");
+        session->settle();
+        QCOMPARE(session->top(), opener);
+        QVERIFY(opener->takesInput());
+        session->advance(3000); // the timers went with the form
+
+        test::click(*opener, "M.R.U.A");
+        session->settle();
+        auto* again = session->top<MotionCalculator>();
+        QVERIFY(again);
+        for (const QString& field : allFields)
+            QCOMPARE(text(*again, field), QString());
+        for (const QString& box : checkBoxes)
+            QCOMPARE(again->checkBox(box).value(), 0);
+        QVERIFY(again->textBox("text4").enabled());
+    }
+};
+
+QTEST_MAIN(TestMotionCalculator)
+#include "tst_motion_calculator.moc"

@@ -4,6 +4,7 @@
 #include "calculators/coulomb_calculator.h"
 #include "calculators/gravitation_calculator.h"
 #include "calculators/heat_calculator.h"
+#include "calculators/motion_calculator.h"
 #include "calculators/pressure_calculator.h"
 #include "calculators/unit_converter.h"
 #include "calculators/velocity_calculator.h"
@@ -44,7 +45,9 @@ rt::FormDesign MainWindow::design() {
                 CommandButton("Command7", 2040, 840, 1575, 615, "Ley  de   &Newton")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showGravitation),
-                CommandButton("Command5", 120, 1560, 1575, 615, "&M.R.U.A").font(Sans, 9.75),
+                CommandButton("Command5", 120, 1560, 1575, 615, "&M.R.U.A")
+                    .font(Sans, 9.75)
+                    .onClick(&MainWindow::showMotion),
                 CommandButton("Command6", 2040, 1560, 1575, 615, "&Velocidad")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showVelocity),
@@ -101,6 +104,10 @@ void MainWindow::showCoulomb() {
 
 void MainWindow::showGravitation() {
     show<GravitationCalculator>();
+}
+
+void MainWindow::showMotion() {
+    show<MotionCalculator>();
 }
 
 void MainWindow::showWeight() {

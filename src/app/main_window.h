@@ -19,6 +19,7 @@ private:
     void showConverter();
     void showCoulomb();
     void showGravitation();
+    void showMotion();
     void showWeight();
     void showVelocity();
     void quit();

@@ -117,14 +117,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
+        QTest::newRow("Presión") << "Presión" << int(Qt::Key_P) << "Form2"
+                                 << "Presión";
         QTest::newRow("Peso") << "Peso" << int(Qt::Key_E) << "Form3"
                               << "Peso";
         QTest::newRow("Coulomb") << "Ley de Coulomb" << int(Qt::Key_C) << "Form4"
                                  << "Ley de Coulomb";
         QTest::newRow("Newton") << "Ley de Newton" << int(Qt::Key_N) << "Form21"
                                 << "Ley de Newton";
+        QTest::newRow("M.R.U.A") << "M.R.U.A" << int(Qt::Key_M) << "Form8"
+                                 << "Movimiento rectilineo y uniformemente acelerado";
         QTest::newRow("Velocidad") << "Velocidad" << int(Qt::Key_V) << "Form13"
                                    << "Velocidad";
+        QTest::newRow("Calor") << "Calor" << int(Qt::Key_A) << "Form6"
+                               << "Calor";
+        QTest::newRow("Conversiones") << "Conversiones" << int(Qt::Key_S) << "Form5"
+                                      << "Conversiones";
     }
     void topicsOpenTheirForms() {
         QFETCH(QString, button);

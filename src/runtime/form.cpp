@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -425,6 +426,7 @@ void Form::messageBox(const QString& prompt, MessageStyle style, const QString& 
                                 title.isEmpty() ? Runtime::title() : title, prompt, QMessageBox::Ok, window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    box->button(QMessageBox::Ok)->setIcon(QIcon()); // the style's decoration; the box has only its own icon
     Runtime::instance().boxOpened(box);
     QObject::connect(box, &QMessageBox::finished, context_.get(), [this, then = std::move(then)] {
         if (then)

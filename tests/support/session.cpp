@@ -63,7 +63,13 @@ QWidget* findButton(const rt::Form& form, const QString& name) {
 } // namespace
 
 QWidget* findByName(const rt::Form& form, const QString& name) {
-    return search(QAccessible::queryAccessibleInterface(form.window()), name, {});
+    // A field shares its name with its label: what the user operates comes first.
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(form.window());
+    if (QWidget* control = search(root, name,
+                                  {QAccessible::Button, QAccessible::CheckBox, QAccessible::EditableText,
+                                   QAccessible::ComboBox, QAccessible::Graphic}))
+        return control;
+    return search(root, name, {});
 }
 
 QString accessibleName(const QWidget* widget) {

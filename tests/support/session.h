@@ -49,8 +49,8 @@ private:
     std::unique_ptr<rt::Runtime> runtime_;
 };
 
-// The widget of a form that assistive technology knows by this name (a button's caption
-// without "&", a field's label, a picture's description); null when there is none.
+// The widget of a form that assistive technology knows by this name, controls before labels (a button's
+// caption without "&", a field's label, a picture's description); null when there is none.
 QWidget* findByName(const rt::Form& form, const QString& accessibleName);
 // The accessible name of a control's widget.
 QString accessibleName(const QWidget* widget);
@@ -63,6 +63,8 @@ void type(const rt::Form& form, const QString& fieldName, const QString& text);
 int messageBoxCount();
 QString messageBoxText();
 QString messageBoxTitle();
+// The newest box shows the critical (stop) icon; otherwise it shows none.
+bool messageBoxIsCritical();
 void answerMessageBox();
 
 } // namespace kinetra::test

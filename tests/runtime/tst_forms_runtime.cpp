@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -332,6 +333,19 @@ private Q_SLOTS:
         // "&" marks the access key.
         auto* volver = static_cast<QPushButton*>(form.button("Command1").widget());
         QCOMPARE(volver->shortcut(), QKeySequence(Qt::ALT | Qt::Key_V));
+    }
+
+    // Qt's own texts speak Spanish: the field's context menu, as the message box's button.
+    void qtTextsAreSpanish() {
+        auto& form = session->open<Probe>();
+        auto* field = static_cast<QLineEdit*>(form.textBox("Text1").widget());
+        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
+        for (const char* entry :
+             {"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Seleccionar todo"})
+            QVERIFY2(texts.contains(QString::fromUtf8(entry)), qPrintable(texts.join('|')));
     }
 
     void accessibleNames() {

@@ -5,6 +5,16 @@
 
 namespace kinetra {
 
+namespace {
+// A field of the converter, named by its unit's label; a double-click empties it.
+rt::ControlDesign UnitField(const QString& name, int left, int top, int width, int height,
+                            const QString& label) {
+    rt::ControlDesign row = rt::design::TextBox(name, left, top, width, height).labelledBy(label);
+    row.handler = [name](rt::Form& form) { form.textBox(name).setText(QString()); };
+    return row;
+}
+} // namespace
+
 rt::FormDesign UnitConverter::design() {
     using namespace rt::design;
     return {
@@ -27,30 +37,14 @@ rt::FormDesign UnitConverter::design() {
                 Timer("Timer3", 100, false).onTimer(&UnitConverter::convertPressure),
                 Timer("Timer2", 100, false).onTimer(&UnitConverter::convertForce),
                 Timer("Timer1", 100, false).onTimer(&UnitConverter::convertSpeed),
-                TextBox("Text11", 3840, 1680, 1455, 375)
-                    .labelledBy("Label11")
-                    .onDblClick(&UnitConverter::emptyText11),
-                TextBox("Text10", 3840, 1200, 1455, 375)
-                    .labelledBy("Label10")
-                    .onDblClick(&UnitConverter::emptyText10),
-                TextBox("Text9", 3840, 720, 1455, 375)
-                    .labelledBy("Label9")
-                    .onDblClick(&UnitConverter::emptyText9),
-                TextBox("Text8", 3840, 240, 1455, 375)
-                    .labelledBy("Label8")
-                    .onDblClick(&UnitConverter::emptyText8),
-                TextBox("Text4", 240, 1680, 1335, 375)
-                    .labelledBy("Label4")
-                    .onDblClick(&UnitConverter::emptyText4),
-                TextBox("Text3", 240, 1200, 1335, 375)
-                    .labelledBy("Label3")
-                    .onDblClick(&UnitConverter::emptyText3),
-                TextBox("Text2", 240, 720, 1335, 375)
-                    .labelledBy("Label2")
-                    .onDblClick(&UnitConverter::emptyText2),
-                TextBox("Text1", 240, 240, 1335, 375)
-                    .labelledBy("Label1")
-                    .onDblClick(&UnitConverter::emptyText1),
+                UnitField("Text11", 3840, 1680, 1455, 375, "Label11"),
+                UnitField("Text10", 3840, 1200, 1455, 375, "Label10"),
+                UnitField("Text9", 3840, 720, 1455, 375, "Label9"),
+                UnitField("Text8", 3840, 240, 1455, 375, "Label8"),
+                UnitField("Text4", 240, 1680, 1335, 375, "Label4"),
+                UnitField("Text3", 240, 1200, 1335, 375, "Label3"),
+                UnitField("Text2", 240, 720, 1335, 375, "Label2"),
+                UnitField("Text1", 240, 240, 1335, 375, "Label1"),
                 // Arrowheads: left heads from x 2520 to 2280, right heads from 3360 to 3600,
                 // each stroke 120 twips above or below its row's height.
                 Line("Line29", 2520, 2040, 2280, 1920),
@@ -124,31 +118,6 @@ void UnitConverter::convertTemperature() {
 
 void UnitConverter::clearFields() {
     clear({"Text1", "Text2", "Text3", "Text4", "Text8", "Text9", "Text10", "Text11"});
-}
-
-void UnitConverter::emptyText1() {
-    write("Text1", QString());
-}
-void UnitConverter::emptyText2() {
-    write("Text2", QString());
-}
-void UnitConverter::emptyText3() {
-    write("Text3", QString());
-}
-void UnitConverter::emptyText4() {
-    write("Text4", QString());
-}
-void UnitConverter::emptyText8() {
-    write("Text8", QString());
-}
-void UnitConverter::emptyText9() {
-    write("Text9", QString());
-}
-void UnitConverter::emptyText10() {
-    write("Text10", QString());
-}
-void UnitConverter::emptyText11() {
-    write("Text11", QString());
 }
 
 } // namespace kinetra

@@ -22,14 +22,6 @@ private:
     void convertPair(const QString& pairTimer, const QString& left, const QString& right,
                      Real (*toRight)(Real), Real (*toLeft)(Real));
     void clearFields();
-    void emptyText1();
-    void emptyText2();
-    void emptyText3();
-    void emptyText4();
-    void emptyText8();
-    void emptyText9();
-    void emptyText10();
-    void emptyText11();
 };
 
 } // namespace kinetra

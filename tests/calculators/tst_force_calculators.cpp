@@ -21,10 +21,12 @@ enum class Law { Coulomb, Gravitation };
 struct Sheet {
     QString first, second; // the names of the two quantity fields
     int interval;          // of the recomputation timer
+    QString unitForce;     // the force of 1 and 1 at 1 m: the constant itself
 };
 
 Sheet sheet(Law law) {
-    return law == Law::Coulomb ? Sheet{"1ª Carga", "2ª Carga", 1500} : Sheet{"1ª Masa", "2ª Masa", 1000};
+    return law == Law::Coulomb ? Sheet{"1ª Carga", "2ª Carga", 1500, "9000000000"}
+                               : Sheet{"1ª Masa", "2ª Masa", 1000, "6,67E-11"};
 }
 
 const char* lawName(Law law) {
@@ -139,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(test::messageBoxCount(), 0);
     }
 
-    void abandoned_data() {
+    void forceStays_data() {
         QTest::addColumn<Law>("law");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
@@ -148,6 +150,7 @@ private Q_SLOTS:
             auto row = [law](const char* what) -> QTestData& {
                 return QTest::addRow("%s: %s", lawName(law), what);
             };
+            // The tick is abandoned.
             row("distancia que no es un número") << law << "1"
                                                  << "2"
                                                  << "abc";
@@ -163,37 +166,7 @@ private Q_SLOTS:
             row("desbordamiento") << law << "1E200"
                                   << "1E200"
                                   << "1";
-        }
-    }
-    // A failed tick writes nothing, shows nothing, and the next tick tries again.
-    void abandoned() {
-        QFETCH(Law, law);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, distance);
-        rt::Form& form = open(law);
-        fill(form, law, "1", "1", "1");
-        session->advance(sheet(law).interval);
-        const QString shown = force(form);
-        QVERIFY(!shown.isEmpty());
-        fill(form, law, first, second, distance);
-        session->advance(5 * sheet(law).interval);
-        QCOMPARE(force(form), shown);
-        QCOMPARE(test::messageBoxCount(), 0);
-        fill(form, law, "2", "1", "1");
-        session->advance(sheet(law).interval);
-        QVERIFY(force(form) != shown);
-    }
-
-    void missingInput_data() {
-        QTest::addColumn<Law>("law");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("distance");
-        for (Law law : {Law::Coulomb, Law::Gravitation}) {
-            auto row = [law](const char* what) -> QTestData& {
-                return QTest::addRow("%s: %s", lawName(law), what);
-            };
+            // An input is missing: no distance is tested.
             row("sin primera cantidad") << law << ""
                                         << "2"
                                         << "3";
@@ -211,8 +184,9 @@ private Q_SLOTS:
                                                 << "y";
         }
     }
-    // With an input missing the force on display stays, and no distance is tested.
-    void missingInput() {
+    // A failed tick, or one with an input missing, writes nothing and shows nothing: the force
+    // on display stays, and the next tick with good inputs writes again.
+    void forceStays() {
         QFETCH(Law, law);
         QFETCH(QString, first);
         QFETCH(QString, second);
@@ -226,6 +200,9 @@ private Q_SLOTS:
         session->advance(10 * sheet(law).interval);
         QCOMPARE(force(form), shown);
         QCOMPARE(test::messageBoxCount(), 0);
+        fill(form, law, "2", "1", "1");
+        session->advance(sheet(law).interval);
+        QVERIFY(force(form) != shown);
     }
 
     // Text typed into the force field stays until a tick writes a force there.
@@ -240,7 +217,7 @@ private Q_SLOTS:
         test::type(form, sheet(law).second, "1");
         test::type(form, "Distancia", "1");
         session->advance(sheet(law).interval);
-        QCOMPARE(force(form), law == Law::Coulomb ? QString("9000000000") : QString("6,67E-11"));
+        QCOMPARE(force(form), sheet(law).unitForce);
     }
 
     void refusal_data() {
@@ -330,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(fields(form), QStringList(4, QString()));
         fill(form, law, "3", "3", "3");
         session->advance(sheet(law).interval);
-        QCOMPARE(force(form), law == Law::Coulomb ? QString("9000000000") : QString("6,67E-11"));
+        QCOMPARE(force(form), sheet(law).unitForce);
     }
 
     // "?" shows the visualisation; the calculator keeps ticking beneath it.

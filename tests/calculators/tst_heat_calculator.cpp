@@ -13,19 +13,7 @@ using namespace kinetra;
 namespace {
 
 // The main window's part: a form that opens the calculator.
-class Opener final : public rt::Form {
-public:
-    Opener()
-        : Form({.name = "Opener",
-                .caption = "Kinetra",
-                .width = 3000,
-                .height = 1500,
-                .controls = {rt::design::CommandButton("Command1", 120, 120, 1575, 615, "C&alor")
-                                 .onClick(&Opener::openCalculator)}}) {}
-
-private:
-    void openCalculator() { show<HeatCalculator>(); }
-};
+using Opener = test::Opener<HeatCalculator>;
 
 const QString Mass = "Masa del cuerpo";
 const QString SpecificHeat = "Calor específico";
@@ -65,9 +53,7 @@ class HeatCalculatorTest : public QObject {
 private Q_SLOTS:
     void init() {
         session = std::make_unique<test::Session>();
-        session->open<Opener>();
-        test::click(*session->top(), "Calor");
-        form = session->top<HeatCalculator>();
+        form = session->open<Opener>().press();
         QVERIFY(form);
     }
     void cleanup() {
@@ -305,8 +291,7 @@ private Q_SLOTS:
         test::click(*form, "Volver");
         session->settle();
         QCOMPARE(session->formCount(), 1);
-        test::click(*session->top(), "Calor");
-        form = session->top<HeatCalculator>();
+        form = session->top<Opener>()->press();
         QVERIFY(form);
         QCOMPARE(materials()->count(), 12);
         QCOMPARE(form->comboBox("Combo1").listIndex(), -1);

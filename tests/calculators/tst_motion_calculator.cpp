@@ -16,23 +16,7 @@ using namespace kinetra;
 namespace {
 
 // The form beneath the calculator, standing in for the main window's button.
-class Opener final : public rt::Form {
-public:
-    Opener() : Form(design()) {}
-
-private:
-    static rt::FormDesign design() {
-        using namespace rt::design;
-        return {
-            .name = "Opener",
-            .caption = "Kinetra",
-            .width = 1600,
-            .height = 600,
-            .controls = {CommandButton("Command5", 0, 0, 1600, 600, "&M.R.U.A").onClick(&Opener::showMotion)},
-        };
-    }
-    void showMotion() { show<MotionCalculator>(); }
-};
+using Opener = test::Opener<MotionCalculator>;
 
 // The fields as a screen reader names them.
 const QString velocity = QStringLiteral("Velocidad inicial");
@@ -60,9 +44,7 @@ class TestMotionCalculator : public QObject {
     // Opens the calculator from the form beneath, as the main window does.
     MotionCalculator& open() {
         opener = &session->open<Opener>();
-        test::click(*opener, "M.R.U.A");
-        session->settle();
-        auto* form = session->top<MotionCalculator>();
+        auto* form = opener->press();
         Q_ASSERT(form);
         return *form;
     }
@@ -487,9 +469,7 @@ private Q_SLOTS:
         QVERIFY(opener->takesInput());
         session->advance(3000); // the timers went with the form
 
-        test::click(*opener, "M.R.U.A");
-        session->settle();
-        auto* again = session->top<MotionCalculator>();
+        auto* again = opener->press();
         QVERIFY(again);
         for (const QString& field : allFields)
             QCOMPARE(text(*again, field), QString());

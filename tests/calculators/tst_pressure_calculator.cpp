@@ -11,19 +11,7 @@ using namespace kinetra;
 namespace {
 
 // The main window's part: a form that opens the calculator.
-class Opener final : public rt::Form {
-public:
-    Opener()
-        : Form({.name = "Opener",
-                .caption = "Kinetra",
-                .width = 3000,
-                .height = 1500,
-                .controls = {rt::design::CommandButton("Command1", 120, 120, 1575, 615, "&Presión")
-                                 .onClick(&Opener::openCalculator)}}) {}
-
-private:
-    void openCalculator() { show<PressureCalculator>(); }
-};
+using Opener = test::Opener<PressureCalculator>;
 
 } // namespace
 
@@ -45,9 +33,7 @@ class PressureCalculatorTest : public QObject {
 private Q_SLOTS:
     void init() {
         session = std::make_unique<test::Session>();
-        session->open<Opener>();
-        test::click(*session->top(), "Presión");
-        form = session->top<PressureCalculator>();
+        form = session->open<Opener>().press();
         QVERIFY(form);
     }
     void cleanup() {
@@ -203,8 +189,7 @@ private Q_SLOTS:
         test::click(*form, "Volver");
         session->settle();
         QCOMPARE(session->formCount(), 1);
-        test::click(*session->top(), "Presión");
-        form = session->top<PressureCalculator>();
+        form = session->top<Opener>()->press();
         QVERIFY(form);
         QCOMPARE(fields(), (QStringList{"", "", ""}));
     }

@@ -11,19 +11,7 @@ using namespace kinetra;
 namespace {
 
 // The main window's part: a form that opens the converter.
-class Opener final : public rt::Form {
-public:
-    Opener()
-        : Form({.name = "Opener",
-                .caption = "Kinetra",
-                .width = 3000,
-                .height = 1500,
-                .controls = {rt::design::CommandButton("Command1", 120, 120, 1575, 615, "Conver&siones ")
-                                 .onClick(&Opener::openConverter)}}) {}
-
-private:
-    void openConverter() { show<UnitConverter>(); }
-};
+using Opener = test::Opener<UnitConverter>;
 
 // The eight fields, known by their units: left fields first, then the right ones.
 const QStringList Units = {"Km/h", "Kp", "atm", "º C", "m/s", "N", "Pa", "K"};
@@ -49,9 +37,7 @@ class UnitConverterTest : public QObject {
 private Q_SLOTS:
     void init() {
         session = std::make_unique<test::Session>();
-        session->open<Opener>();
-        test::click(*session->top(), "Conversiones");
-        form = session->top<UnitConverter>();
+        form = session->open<Opener>().press();
         QVERIFY(form);
     }
     void cleanup() {
@@ -307,8 +293,7 @@ private Q_SLOTS:
         test::click(*form, "Volver");
         session->settle();
         QCOMPARE(session->formCount(), 1);
-        test::click(*session->top(), "Conversiones");
-        form = session->top<UnitConverter>();
+        form = session->top<Opener>()->press();
         QVERIFY(form);
         QCOMPARE(all(), QStringList(8, QString()));
     }

@@ -17,31 +17,24 @@ using namespace kinetra;
 namespace {
 
 // The form beneath the calculators, standing in for the main window's two buttons.
-class Opener final : public rt::Form {
-public:
-    Opener() : Form(design()) {}
+using Opener = test::Opener<WeightCalculator, VelocityCalculator>;
 
-private:
-    static rt::FormDesign design() {
-        using namespace rt::design;
-        return {
-            .name = "Opener",
-            .caption = "Kinetra",
-            .width = 3000,
-            .height = 600,
-            .controls =
-                {
-                    CommandButton("Command1", 0, 0, 1500, 600, "Peso").onClick(&Opener::showWeight),
-                    CommandButton("Command2", 1500, 0, 1500, 600, "Velocidad").onClick(&Opener::showVelocity),
-                },
-        };
-    }
-    void showWeight() { show<WeightCalculator>(); }
-    void showVelocity() { show<VelocityCalculator>(); }
-};
+// Presses the opener's button for the weight or the velocity calculator.
+rt::Form* press(Opener& opener, bool weight) {
+    return weight ? static_cast<rt::Form*>(opener.press<WeightCalculator>())
+                  : static_cast<rt::Form*>(opener.press<VelocityCalculator>());
+}
 
 QString text(const rt::Form& form, const char* field) {
     return form.textBox(QString::fromLatin1(field)).text();
+}
+
+// The velocity calculator's three inputs, typed in the order of the form.
+void fillVelocity(const rt::Form& form, const QString& initial, const QString& acceleration,
+                  const QString& time) {
+    test::type(form, "Vo", initial);
+    test::type(form, "aceleración", acceleration);
+    test::type(form, "tiempo", time);
 }
 
 } // namespace
@@ -52,12 +45,7 @@ class TestWeightVelocity : public QObject {
     std::unique_ptr<test::Session> session;
 
     // Opens a calculator from the form beneath, as the main window does.
-    template <class F> F* open(const char* button) {
-        Opener& opener = session->open<Opener>();
-        test::click(opener, QString::fromLatin1(button));
-        session->settle();
-        return session->top<F>();
-    }
+    template <class F> F* open() { return session->open<Opener>().press<F>(); }
 
 private Q_SLOTS:
     void init() { session = std::make_unique<test::Session>(); }
@@ -162,7 +150,7 @@ void TestWeightVelocity::weight_data() {
 void TestWeightVelocity::weight() {
     QFETCH(QString, mass);
     QFETCH(QString, weight);
-    auto* opened = open<WeightCalculator>("Peso");
+    auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
     test::type(form, "Masa", "1");
@@ -191,7 +179,7 @@ void TestWeightVelocity::weightResultTypedIsReplaced_data() {
 void TestWeightVelocity::weightResultTypedIsReplaced() {
     QFETCH(QString, mass);
     QFETCH(QString, weight);
-    auto* opened = open<WeightCalculator>("Peso");
+    auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
     test::type(form, "Masa", mass);
@@ -205,7 +193,7 @@ void TestWeightVelocity::weightResultTypedIsReplaced() {
 }
 
 void TestWeightVelocity::weightClearButton() {
-    auto* opened = open<WeightCalculator>("Peso");
+    auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
     test::type(form, "Masa", "70");
@@ -283,20 +271,16 @@ void TestWeightVelocity::velocity() {
     QFETCH(QString, acceleration);
     QFETCH(QString, time);
     QFETCH(QString, velocity);
-    auto* opened = open<VelocityCalculator>("Velocidad");
+    auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Vo", "0");
-    test::type(form, "aceleración", "0");
-    test::type(form, "tiempo", "0");
+    fillVelocity(form, "0", "0", "0");
     session->advance(999);
     QCOMPARE(text(form, "Text4"), QString());
     session->advance(1);
     QCOMPARE(text(form, "Text4"), "0");
 
-    test::type(form, "Vo", initial);
-    test::type(form, "aceleración", acceleration);
-    test::type(form, "tiempo", time);
+    fillVelocity(form, initial, acceleration, time);
     session->advance(999);
     QCOMPARE(text(form, "Text4"), "0");
     session->advance(1);
@@ -304,12 +288,10 @@ void TestWeightVelocity::velocity() {
 }
 
 void TestWeightVelocity::velocityResultIsLocked() {
-    auto* opened = open<VelocityCalculator>("Velocidad");
+    auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Vo", "2");
-    test::type(form, "aceleración", "3");
-    test::type(form, "tiempo", "4");
+    fillVelocity(form, "2", "3", "4");
     session->advance(1000);
     QCOMPARE(text(form, "Text4"), "14");
     test::type(form, "Velocidad", "99");
@@ -317,12 +299,10 @@ void TestWeightVelocity::velocityResultIsLocked() {
 }
 
 void TestWeightVelocity::velocityClearButton() {
-    auto* opened = open<VelocityCalculator>("Velocidad");
+    auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Vo", "2");
-    test::type(form, "aceleración", "3");
-    test::type(form, "tiempo", "4");
+    fillVelocity(form, "2", "3", "4");
     session->advance(1000);
     QCOMPARE(text(form, "Text4"), "14");
 
@@ -337,33 +317,31 @@ void TestWeightVelocity::velocityClearButton() {
 // --- both -------------------------------------------------------------------------------------
 
 void TestWeightVelocity::opensWithFocusInFirstField() {
-    auto* weight = open<WeightCalculator>("Peso");
+    auto* weight = open<WeightCalculator>();
     QVERIFY(weight);
     QVERIFY(weight->textBox("Text1").widget()->hasFocus());
     test::click(*weight, "Volver");
     session->settle();
-    test::click(*session->top(), "Velocidad");
-    session->settle();
+    session->top<Opener>()->press<VelocityCalculator>();
     QVERIFY(session->top<VelocityCalculator>());
     QVERIFY(session->top()->textBox("Text1").widget()->hasFocus());
 }
 
 void TestWeightVelocity::reopeningAfterVolverStartsEmpty_data() {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("weight");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("typed");
-    QTest::newRow("weight") << "Peso" << QStringList{"Masa", "Peso resultante"} << QStringList{"70", "5"};
-    QTest::newRow("velocity") << "Velocidad" << QStringList{"Vo", "aceleración", "tiempo"}
+    QTest::newRow("weight") << true << QStringList{"Masa", "Peso resultante"} << QStringList{"70", "5"};
+    QTest::newRow("velocity") << false << QStringList{"Vo", "aceleración", "tiempo"}
                               << QStringList{"2", "3", "4"};
 }
 
 void TestWeightVelocity::reopeningAfterVolverStartsEmpty() {
-    QFETCH(QString, button);
+    QFETCH(bool, weight);
     QFETCH(QStringList, fields);
     QFETCH(QStringList, typed);
     Opener& opener = session->open<Opener>();
-    test::click(opener, button);
-    session->settle();
+    press(opener, weight);
     rt::Form* calculator = session->top();
     QVERIFY(calculator != &opener);
     for (qsizetype i = 0; i < fields.size(); ++i)
@@ -376,8 +354,7 @@ void TestWeightVelocity::reopeningAfterVolverStartsEmpty() {
     QVERIFY(opener.takesInput());
     session->advance(3000); // the calculator's timer went with it
 
-    test::click(opener, button);
-    session->settle();
+    press(opener, weight);
     calculator = session->top();
     QVERIFY(calculator != &opener);
     for (const auto& c : calculator->controls())
@@ -395,17 +372,14 @@ void TestWeightVelocity::questionMarkKeepsCalculatorTicking_data() {
 
 void TestWeightVelocity::questionMarkKeepsCalculatorTicking() {
     QFETCH(bool, weight);
-    rt::Form* opened = weight ? static_cast<rt::Form*>(open<WeightCalculator>("Peso"))
-                              : static_cast<rt::Form*>(open<VelocityCalculator>("Velocidad"));
+    rt::Form* opened = press(session->open<Opener>(), weight);
     QVERIFY(opened);
     rt::Form& calculator = *opened;
     const char* result = weight ? "Text2" : "Text4";
     if (weight) {
         test::type(calculator, "Masa", "70");
     } else {
-        test::type(calculator, "Vo", "2");
-        test::type(calculator, "aceleración", "3");
-        test::type(calculator, "tiempo", "4");
+        fillVelocity(calculator, "2", "3", "4");
     }
     session->advance(200);
     test::click(calculator, "?");

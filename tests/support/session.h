@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 
 class QAccessibleInterface;
 
@@ -42,7 +44,7 @@ public:
     bool ended() const { return runtime_->ended(); }
 
     // Runs pending events and destroys unloaded windows.
-    void settle();
+    static void settle();
 
 private:
     rt::ManualClock* clock_;
@@ -66,5 +68,51 @@ QString messageBoxTitle();
 // The newest box shows the critical (stop) icon; otherwise it shows none.
 bool messageBoxIsCritical();
 void answerMessageBox();
+
+// A stand-in for the main window beneath the forms under test: one button per form, in the
+// order given ("Abrir 1", "Abrir 2", ...), each showing its form above it as the main window's
+// buttons do. A form closed with "Volver" opens again, in its design state, from its button.
+//
+//     using Opener = test::Opener<PressureCalculator>;
+//     auto* form = session.open<Opener>().press();
+template <class... Forms> class Opener final : public rt::Form {
+    using First = std::tuple_element_t<0, std::tuple<Forms...>>;
+
+public:
+    Opener() : Form(design()) {}
+
+    // Presses the button that shows F, as a mouse click does: F once it has opened, else null.
+    template <class F = First> F* press() {
+        click(*this, caption(indexOf<F>()));
+        Session::settle();
+        return dynamic_cast<F*>(rt::Runtime::instance().topForm());
+    }
+
+private:
+    template <class F> static constexpr int indexOf() {
+        static_assert((std::is_same_v<F, Forms> || ...), "the opener has no button for this form");
+        constexpr bool same[] = {std::is_same_v<F, Forms>...};
+        int index = 0;
+        while (!same[index])
+            ++index;
+        return index;
+    }
+    static QString caption(int index) { return QStringLiteral("Abrir %1").arg(index + 1); }
+    template <class F> static rt::ControlDesign button(int index) {
+        rt::ControlDesign row = rt::design::CommandButton(QStringLiteral("Command%1").arg(index + 1),
+                                                          120 + 1695 * index, 120, 1575, 615, caption(index));
+        row.handler = [](rt::Form& opener) { opener.show<F>(); };
+        return row;
+    }
+    static rt::FormDesign design() {
+        rt::FormDesign opener{.name = "Opener",
+                              .caption = "Kinetra",
+                              .width = 120 + 1695 * int(sizeof...(Forms)),
+                              .height = 855};
+        int index = 0;
+        (opener.controls.push_back(button<Forms>(index++)), ...);
+        return opener;
+    }
+};
 
 } // namespace kinetra::test

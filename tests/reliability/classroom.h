@@ -1,0 +1,144 @@
+#pragma once
+// What the reliability tests share: the ways from the main window to every form, the heap in
+// use, and quiet for the toolkit's notes about the offscreen platform.
+
+#include "support/session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QList>
+#include <QMenu>
+#include <QPixmapCache>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime (GCC ships no header for it): what ASan's allocator holds.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace kinetra::test {
+
+// Bytes the program holds on the heap now. The toolkit's pixmap cache is emptied first: the
+// style caches what it draws by palette, and every form with a colour of its own brings a new
+// palette, so the cache fills up to its limit (10 MB) and stays there; that is a cache, not a
+// leak.
+inline std::size_t heapInUse() {
+    Session::settle();
+    QPixmapCache::clear();
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// What the repetitions of a soak may leave on the heap beyond the first few: 64 KiB, plus 16
+// bytes a round for the toolkit's bookkeeping. A form that leaked its window or one control
+// would leave hundreds of bytes or more at every round.
+inline std::size_t heapBound(int rounds) {
+    return 64 * 1024 + 16 * std::size_t(rounds);
+}
+
+// Fails when the heap in use has grown past the bound since `before`.
+inline void verifyHeap(std::size_t before, int rounds, const char* what) {
+    const std::size_t after = heapInUse();
+    QVERIFY2(after <= before + heapBound(rounds),
+             qPrintable(QStringLiteral("%1: %2 bytes more on the heap after %3 rounds")
+                            .arg(QString::fromUtf8(what))
+                            .arg(qint64(after) - qint64(before))
+                            .arg(rounds)));
+}
+
+// The rounds run before the heap is first measured, so that caches the toolkit fills once
+// (fonts, glyphs, pictures, translations) are full by then.
+inline constexpr int kWarmUp = 20;
+
+// The way from the main window to a form: the buttons pressed in turn; "menu:" picks an entry of
+// the main window's "?" menu.
+struct Way {
+    QStringList steps;
+    QString form;
+};
+
+// Every form but the splash and the main window.
+inline QList<Way> everyWay() {
+    return {
+        {{"Presión"}, "Form2"},
+        {{"Peso"}, "Form3"},
+        {{"Ley de Coulomb"}, "Form4"},
+        {{"Ley de Newton"}, "Form21"},
+        {{"M.R.U.A"}, "Form8"},
+        {{"Velocidad"}, "Form13"},
+        {{"Calor"}, "Form6"},
+        {{"Conversiones"}, "Form5"},
+        {{"Calor", "Factores de los que depende el calor transferido"}, "Form7"},
+        {{"Peso", "?"}, "Form11"},
+        {{"Velocidad", "?"}, "Form16"},
+        {{"Ley de Coulomb", "?"}, "Form14"},
+        {{"Ley de Coulomb", "?", "Más"}, "Form15"},
+        {{"Ley de Newton", "?"}, "Form22"},
+        {{"M.R.U.A", "?"}, "Form10"},
+        {{"M.R.U.A", "?", "Caida libre"}, "Form12"},
+        {{"menu:Autor"}, "Form24"},
+        {{"menu:Ayuda"}, "Form25"},
+        {{"menu:Acerca de..."}, "Form18"},
+    };
+}
+
+// The animations: the forms with "Repetir".
+inline QList<Way> animationWays() {
+    QList<Way> ways;
+    for (const Way& way : everyWay())
+        if (QStringList{"Form16", "Form14", "Form15", "Form22", "Form10", "Form12"}.contains(way.form))
+            ways.append(way);
+    return ways;
+}
+
+// Presses one step of a way on the form that takes input.
+inline void press(Session& session, const QString& step) {
+    rt::Form& top = *session.top();
+    if (step.startsWith("menu:")) {
+        click(top, "?");
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->text() == step.mid(5)) {
+                action->trigger();
+                break;
+            }
+    } else {
+        click(top, step);
+    }
+    session.settle();
+}
+
+// The names of the loaded forms, oldest first.
+inline QStringList openForms(Session& session) {
+    QStringList names;
+    for (const rt::Form* form : session.runtime().forms())
+        names << form->name();
+    return names;
+}
+
+// Drops the offscreen platform's and the font database's notes about themselves (they are not
+// the program's); everything else goes on to Qt Test.
+inline void quietToolkit() {
+    static QtMessageHandler next = nullptr;
+    next =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.startsWith("This plugin does not support") ||
+                message.contains("OpenType support missing"))
+                return;
+            next(type, context, message);
+        });
+}
+
+} // namespace kinetra::test
+
+Q_DECLARE_METATYPE(kinetra::test::Way)

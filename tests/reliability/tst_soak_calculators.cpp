@@ -1,0 +1,120 @@
+// A classroom day, in virtual time: the force calculators refusing a zero distance for an hour
+// while their boxes are answered, and the converter pressed ten thousand times. Afterwards the
+// same forms are open, no message box is left over, and the heap in use is back where it was.
+#include "app/main_window.h"
+#include "app/splash.h"
+#include "reliability/classroom.h"
+#include "support/session.h"
+
+#include <QTest>
+#include <cstddef>
+#include <memory>
+
+using namespace kinetra;
+using namespace kinetra::test;
+
+class SoakCalculators : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+    rt::Form& mainWindow() {
+        session->start<Splash>();
+        session->advance(4000);
+        return *session->top();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { test::quietToolkit(); }
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() { session.reset(); }
+
+    void zeroDistanceForAnHour_data() {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Coulomb") << "Ley de Coulomb"
+                                 << "1ª Carga"
+                                 << "2ª Carga" << 1500 << "Debe existir una distancia entre las cargas";
+        QTest::newRow("Newton") << "Ley de Newton"
+                                << "1ª Masa"
+                                << "2ª Masa" << 1000 << "Debe existir una distancia entre las masas";
+    }
+    // The student keeps typing a distance of zero and answering the message: one box at a time,
+    // however long the box stays open, and the fields emptied once it is closed.
+    void zeroDistanceForAnHour() {
+        QFETCH(QString, topic);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, interval);
+        QFETCH(QString, refusal);
+        mainWindow();
+        press(*session, topic);
+        rt::Form& form = *session->top();
+        const QStringList open = openForms(*session);
+        std::size_t before = 0;
+        int answered = 0;
+        for (qint64 elapsed = 0; elapsed < 3'600'000; ++answered) {
+            if (answered == kWarmUp) {
+                session->settle();
+                before = heapInUse();
+            }
+            test::type(form, first, "1");
+            test::type(form, second, "2");
+            test::type(form, "Distancia", answered % 2 ? "0" : "-0");
+            session->advance(interval);
+            QCOMPARE(test::messageBoxCount(), 1);
+            QCOMPARE(test::messageBoxText(), refusal);
+            // Left open a while: the calculator waits, and no second box comes.
+            const int waited = answered % 5 * interval;
+            session->advance(waited);
+            QCOMPARE(test::messageBoxCount(), 1);
+            test::answerMessageBox();
+            QCOMPARE(test::messageBoxCount(), 0);
+            for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
+                QCOMPARE(form.textBox(field).text(), QString());
+            elapsed += interval + waited;
+        }
+        QVERIFY(answered >= 500);
+        session->advance(10 * interval); // the fields are empty: nothing more is asked
+        QCOMPARE(test::messageBoxCount(), 0);
+        QCOMPARE(openForms(*session), open);
+        verifyHeap(before, answered - kWarmUp, "distancia nula");
+    }
+
+    // Each press fills the fields emptied by a double-click since the last one.
+    void converterTenThousandTimes() {
+        mainWindow();
+        press(*session, "Conversiones");
+        rt::Form& form = *session->top();
+        const QStringList open = openForms(*session);
+        test::type(form, "Km/h", "36");
+        test::type(form, "Kp", "10");
+        test::type(form, "atm", "2");
+        test::type(form, "º C", "27");
+        const QStringList right = {"Text8", "Text9", "Text10", "Text11"};
+        const QStringList expected = {"10", "98", "202650", "300"};
+        std::size_t before = 0;
+        for (int round = 0; round < kWarmUp + 10000; ++round) {
+            if (round == kWarmUp) {
+                session->settle();
+                before = heapInUse();
+            }
+            const QString emptied = right[round % 4];
+            QTest::mouseDClick(form.textBox(emptied).widget(), Qt::LeftButton);
+            QCOMPARE(form.textBox(emptied).text(), QString());
+            test::click(form, "Convertir");
+            session->advance(100);
+            for (qsizetype i = 0; i < right.size(); ++i)
+                QCOMPARE(form.textBox(right[i]).text(), expected[i]);
+        }
+        QCOMPARE(openForms(*session), open);
+        QCOMPARE(test::messageBoxCount(), 0);
+        verifyHeap(before, 10000, "Convertir");
+    }
+};
+
+QTEST_MAIN(SoakCalculators)
+#include "tst_soak_calculators.moc"

@@ -79,7 +79,7 @@ void Form::build() {
     window_->setObjectName(design_.name);
     window_->setWindowTitle(design_.caption);
     if (!design_.icon.isEmpty())
-        window_->setWindowIcon(QIcon(design_.icon));
+        window_->setWindowIcon(windowIcon(design_.icon));
     window_->setFont(qtFont(design_.font));
     window_->setAccessibleName(design_.caption);
 

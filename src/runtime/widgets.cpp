@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -11,7 +10,9 @@
 #include <QShortcutEvent>
 #include <QSvgRenderer>
 #include <cmath>
-#include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace kinetra::rt {
 
@@ -61,15 +62,28 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
     return nullptr;
 }
 
-QSvgRenderer& renderer(const QString& path) {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-    auto& slot = renderers[path];
-    if (!slot)
-        slot = std::make_shared<QSvgRenderer>(path);
-    return *slot;
-}
-
 } // namespace
+
+QIcon windowIcon(const QString& path) {
+    // Drawn once at the largest size; the smaller ones are scaled from it, as drawing the paths
+    // costs the same at every size.
+    const QString key = QStringLiteral("kinetra-icon:%1").arg(path);
+    QPixmap largest;
+    if (!QPixmapCache::find(key, &largest)) {
+        QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(path).render(&p, QRectF(0, 0, 128, 128));
+        p.end();
+        largest = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, largest);
+    }
+    QIcon icon(largest);
+    for (int side : {64, 32, 16})
+        icon.addPixmap(largest.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return icon;
+}
 
 void installAccessibility() {
     static bool installed = false;
@@ -153,8 +167,15 @@ void PictureView::paintEvent(QPaintEvent*) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer(path_).render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
+        // The parsed drawing lives only while it renders: the pixmap cache keeps what is shown,
+        // and a parsed drawing (the splash's Earth with its path caches is ~4 MB) would
+        // otherwise stay for the whole run.
+        QSvgRenderer(path_).render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
         p.end();
+#ifdef __GLIBC__
+        // Hand the parse's freed memory back to the system rather than keep it as heap.
+        malloc_trim(0);
+#endif
         pixmap = QPixmap::fromImage(image);
         QPixmapCache::insert(key, pixmap);
     }

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -23,6 +24,11 @@ constexpr int pixels(int twips) {
 
 // A design font at its pixel size for 96 dpi (8.25 pt is 11 px), with free fallbacks.
 QFont qtFont(const FontSpec& spec);
+
+// A window icon drawn from SVG at the sizes the window system asks for (16 to 128 px). Built
+// from pixmaps, so that showing the first window does not load Qt's SVG icon plugin, nor parse
+// and draw the picture once per size (a few milliseconds of start-up).
+QIcon windowIcon(const QString& path);
 
 // Registers the accessibility interfaces of the runtime's widgets (once).
 void installAccessibility();

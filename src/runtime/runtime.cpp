@@ -64,10 +64,12 @@ int Runtime::runProgram(const QString& icon, const std::function<void(Runtime&)>
     int argc = 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kinetra"));
+    // Window managers match the windows to the desktop entry by this name.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.kinetra.Kinetra"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
     if (!icon.isEmpty())
-        QApplication::setWindowIcon(QIcon(icon));
+        QApplication::setWindowIcon(windowIcon(icon));
     Runtime runtime;
     startUp(runtime);
     return QApplication::exec();

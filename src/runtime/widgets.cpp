@@ -16,17 +16,17 @@
 
 namespace kinetra::rt {
 
-QFont qtFont(const FontSpec& spec) {
+QFont qtFont(const FontSpec& wanted) {
     QFont font;
-    QStringList families{spec.face};
-    if (spec.face == QLatin1String(design::Sans))
+    QStringList families{wanted.face};
+    if (wanted.face == QLatin1String(design::Sans))
         families << QStringLiteral("Liberation Sans") << QStringLiteral("Arial");
     else
         families << QStringLiteral("Liberation Serif") << QStringLiteral("Times New Roman");
     font.setFamilies(families);
-    font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0)));
+    font.setBold(wanted.bold);
+    font.setUnderline(wanted.underline);
     return font;
 }
 

@@ -23,7 +23,7 @@ constexpr int pixels(int twips) {
 }
 
 // A design font at its pixel size for 96 dpi (8.25 pt is 11 px), with free fallbacks.
-QFont qtFont(const FontSpec& spec);
+QFont qtFont(const FontSpec& wanted);
 
 // A window icon drawn from SVG at the sizes the window system asks for (16 to 128 px). Built
 // from pixmaps, so that showing the first window does not load Qt's SVG icon plugin, nor parse

@@ -2,6 +2,7 @@
 // What the reliability tests share: the ways from the main window to every form, the heap in
 // use, and quiet for the toolkit's notes about the offscreen platform.
 
+#include "app/splash.h"
 #include "support/session.h"
 
 #include <QAction>
@@ -124,6 +125,21 @@ inline QStringList openForms(Session& session) {
     for (const rt::Form* form : session.runtime().forms())
         names << form->name();
     return names;
+}
+
+// Starts the program and lets the splash hand over: the main window.
+inline rt::Form& startMainWindow(Session& session) {
+    session.start<Splash>();
+    session.advance(4000);
+    return *session.top();
+}
+
+// From a fresh start, walks the way up to the form's opener; returns the forms then open.
+inline QStringList walkToOpener(Session& session, const Way& way) {
+    startMainWindow(session);
+    for (qsizetype i = 0; i + 1 < way.steps.size(); ++i)
+        press(session, way.steps[i]);
+    return openForms(session);
 }
 
 // Drops the offscreen platform's and the font database's notes about themselves (they are not

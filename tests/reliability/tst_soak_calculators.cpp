@@ -18,12 +18,6 @@ class SoakCalculators : public QObject {
 
     std::unique_ptr<test::Session> session;
 
-    rt::Form& mainWindow() {
-        session->start<Splash>();
-        session->advance(4000);
-        return *session->top();
-    }
-
 private Q_SLOTS:
     void initTestCase() { test::quietToolkit(); }
     void init() { session = std::make_unique<test::Session>(); }
@@ -50,7 +44,7 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(int, interval);
         QFETCH(QString, refusal);
-        mainWindow();
+        startMainWindow(*session);
         press(*session, topic);
         rt::Form& form = *session->top();
         const QStringList open = openForms(*session);
@@ -86,7 +80,7 @@ private Q_SLOTS:
 
     // Each press fills the fields emptied by a double-click since the last one.
     void converterTenThousandTimes() {
-        mainWindow();
+        startMainWindow(*session);
         press(*session, "Conversiones");
         rt::Form& form = *session->top();
         const QStringList open = openForms(*session);

@@ -19,19 +19,6 @@ class SoakForms : public QObject {
 
     std::unique_ptr<test::Session> session;
 
-    rt::Form& mainWindow() {
-        session->start<Splash>();
-        session->advance(4000);
-        return *session->top();
-    }
-    // Walks the way up to the form's opener; returns the forms then open.
-    QStringList walkToOpener(const Way& way) {
-        mainWindow();
-        for (qsizetype i = 0; i + 1 < way.steps.size(); ++i)
-            press(*session, way.steps[i]);
-        return openForms(*session);
-    }
-
 private Q_SLOTS:
     void initTestCase() { test::quietToolkit(); }
     void init() { session = std::make_unique<test::Session>(); }
@@ -46,7 +33,7 @@ private Q_SLOTS:
     // "Volver"; the opener takes input again.
     void everyFormAThousandTimes() {
         QFETCH(Way, way);
-        const QStringList beneath = walkToOpener(way);
+        const QStringList beneath = walkToOpener(*session, way);
         std::size_t before = 0;
         for (int round = 0; round < kWarmUp + 1000; ++round) {
             if (round == kWarmUp) {

@@ -18,19 +18,6 @@ class SoakRepeat : public QObject {
 
     std::unique_ptr<test::Session> session;
 
-    rt::Form& mainWindow() {
-        session->start<Splash>();
-        session->advance(4000);
-        return *session->top();
-    }
-    // Walks the way up to the form's opener; returns the forms then open.
-    QStringList walkToOpener(const Way& way) {
-        mainWindow();
-        for (qsizetype i = 0; i + 1 < way.steps.size(); ++i)
-            press(*session, way.steps[i]);
-        return openForms(*session);
-    }
-
 private Q_SLOTS:
     void initTestCase() { test::quietToolkit(); }
     void init() { session = std::make_unique<test::Session>(); }
@@ -44,7 +31,7 @@ private Q_SLOTS:
     // "Repetir" restarts the animation, 0 to 480 ms into it; the depth of forms stays the same.
     void repeatTenThousandTimes() {
         QFETCH(Way, way);
-        walkToOpener(way);
+        walkToOpener(*session, way);
         press(*session, way.steps.back());
         const QStringList open = openForms(*session);
         QCOMPARE(open.back(), way.form);

@@ -49,6 +49,7 @@ inline std::size_t heapBound(int rounds) {
 // Fails when the heap in use has grown past the bound since `before`.
 inline void verifyHeap(std::size_t before, int rounds, const char* what) {
     const std::size_t after = heapInUse();
+    qInfo("%s: heap in use %zu bytes before, %zu after %d rounds", what, before, after, rounds);
     QVERIFY2(after <= before + heapBound(rounds),
              qPrintable(QStringLiteral("%1: %2 bytes more on the heap after %3 rounds")
                             .arg(QString::fromUtf8(what))

@@ -364,12 +364,22 @@ def timing(busy):
 
 
 def test_suite():
-    started = time.monotonic()
-    out = subprocess.run(["ctest", "--test-dir", str(ARGS.build)], capture_output=True, text=True)
-    seconds = time.monotonic() - started
-    slowest = sorted(((float(m[2]), m[1]) for m in
-                      re.finditer(r"Test +#\d+: (\S+) \.+\s*\S+\s+([\d.]+) sec", out.stdout)), reverse=True)
-    return seconds, out.returncode == 0, slowest[:3]
+    # As the test command runs it: as many tests at once as there are cores. Three runs, the
+    # median kept; the tests' own times are summed too (the suite one test after another).
+    jobs = os.cpu_count() or 1
+    runs = []
+    for _ in range(3):
+        started = time.monotonic()
+        out = subprocess.run(["ctest", "--test-dir", str(ARGS.build), "--parallel", str(jobs)],
+                             capture_output=True, text=True)
+        seconds = time.monotonic() - started
+        times = sorted(((float(m[2]), m[1]) for m in
+                        re.finditer(r"Test +#\d+: (\S+) \.+\s*\S+\s+([\d.]+) sec", out.stdout)),
+                       reverse=True)
+        runs.append((seconds, out.returncode == 0, sum(t for t, _ in times), times[:3]))
+    runs.sort()
+    seconds, passed, serial, slowest = runs[1]
+    return seconds, all(r[1] for r in runs), jobs, serial, slowest
 
 
 # --------------------------------------------------------------------------------------------
@@ -475,13 +485,14 @@ def write_report(start_ms, peaks, handover, timings, cpu, suite):
         goal = 0.1 if label == "main window" else 0.5 if "calculator" in label else None
         lines.append(f"| {label} | {share:.3f} % | {'' if goal is None else f'≤ {goal} %'} "
                      f"| {'' if goal is None else verdict(share <= goal)} |")
-    seconds, passed, slowest = suite
+    seconds, passed, jobs, serial, slowest = suite
     lines += [
         "",
         "## Test suite",
         "",
-        f"`ctest` ran the whole suite, every storyboard included, on the manual clock in {seconds:.1f} s "
-        f"({'all passed' if passed else '**some failed**'}); goal under 10 s: {verdict(seconds < 10)}. "
+        f"`ctest --parallel {jobs}` ran the whole suite, every storyboard included, on the manual "
+        f"clock in {seconds:.1f} s, the median of three runs ({'all passed' if passed else '**some failed**'}); "
+        f"goal under 10 s: {verdict(seconds < 10)}. One after another the tests take {serial:.1f} s. "
         "Slowest: " + ", ".join(f"{n} {s:.2f} s" for s, n in slowest) + ".",
         "",
     ]

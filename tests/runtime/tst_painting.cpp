@@ -1,0 +1,190 @@
+// What reaches the screen: captions and frame titles as the toolkit itself draws them, on the
+// first paint and on every later one, after a change of text or state too. The pictures are
+// read back from the window's backing store, as a screen shows it.
+#include "runtime/controls.h"
+#include "runtime/widgets.h"
+#include "support/session.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+using namespace kinetra;
+
+namespace {
+
+const char* const kParagraph =
+    "          En una aceleración de frenado, llamada deceleración, la aceleración es negativa, ya "
+    "que disminuye en vez de aumentar, y reduce la velocidad del movil en vez de aumentarla.";
+
+class Canvas final : public rt::Form {
+public:
+    Canvas() : Form(design()) {}
+
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {
+            .name = "Canvas",
+            .caption = "Lienzo",
+            .width = 7200,
+            .height = 4800,
+            .controls =
+                {
+                    Frame("Frame1", 120, 120, 6900, 1500, "Esquema de movimiento"),
+                    Label("Label1", 240, 1800, 6600, 1200, QString::fromUtf8(kParagraph)).font(Sans, 9.75),
+                    Label("Label2", 240, 3120, 2400, 375, "Masa")
+                        .font(Serif, 12)
+                        .textColor(qRgb(0, 0, 192))
+                        .backColour(qRgb(255, 255, 192)),
+                    Label("Label3", 3000, 3120, 1200, 375, "Kg ºC").autoSize(),
+                    Label("Label4", 240, 3720, 3000, 375, "sobre el fondo").transparent().font(Sans, 12),
+                },
+        };
+    }
+};
+
+// What the window shows of a widget, read from the screen, in device pixels.
+QImage onScreen(const QWidget* widget) {
+    const QImage window = QGuiApplication::primaryScreen()
+                              ->grabWindow(widget->window()->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = window.devicePixelRatio();
+    const QRectF area(widget->mapTo(widget->window(), QPointF()), QSizeF(widget->size()));
+    QImage shown = window.copy(QRectF(area.topLeft() * dpr, area.size() * dpr).toRect());
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+// What a plain QLabel with the same text, font, colours and box shows in a window of its own.
+QImage plainLabel(const QLabel* like) {
+    QLabel plain;
+    plain.setWindowFlag(Qt::FramelessWindowHint);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(like->alignment());
+    plain.setWordWrap(like->wordWrap());
+    plain.setMargin(0);
+    plain.setIndent(0);
+    plain.setFont(like->font());
+    plain.setPalette(like->palette());
+    plain.setAutoFillBackground(true);
+    plain.setEnabled(like->isEnabled());
+    plain.setText(like->text());
+    plain.setFixedSize(like->size());
+    plain.show();
+    test::Session::settle();
+    return onScreen(&plain);
+}
+
+// A frame's title as QPainter draws the text on the frame's own colour, in device pixels.
+QImage plainTitle(const QWidget* frame, const QString& title) {
+    const QFontMetrics metrics(frame->font());
+    const QSize size(metrics.horizontalAdvance(title), metrics.height());
+    const qreal dpr = frame->devicePixelRatioF();
+    QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(frame->palette().color(QPalette::Window));
+    QPainter p(&image);
+    p.setFont(frame->font());
+    p.setPen(frame->palette().color(QPalette::WindowText));
+    p.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.end();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+bool hasInk(const QImage& image, QRgb background) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xff000000) != (background | 0xff000000))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class Painting : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+private Q_SLOTS:
+    void init() {
+        // A paint the toolkit refuses leaves a blank where a caption should be.
+        QTest::failOnWarning(QRegularExpression("paint|Paint"));
+        QPixmapCache::clear();
+        session = std::make_unique<test::Session>();
+    }
+    void cleanup() { session.reset(); }
+
+    void captionsAreWhatQLabelDraws_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("paragraph") << "Label1";
+        QTest::newRow("colours of its own") << "Label2";
+        QTest::newRow("sized to its text") << "Label3";
+    }
+    void captionsAreWhatQLabelDraws() {
+        QFETCH(QString, name);
+        auto& form = session->open<Canvas>();
+        auto* label = static_cast<QLabel*>(form.label(name).widget());
+        const QImage first = onScreen(label);
+        QVERIFY(hasInk(first, label->palette().color(QPalette::Window).rgb()));
+        QCOMPARE(first, plainLabel(label));
+
+        // Painted again, from what was kept of the first paint.
+        label->update();
+        session->settle();
+        QCOMPARE(onScreen(label), first);
+    }
+
+    void aChangedCaptionOrStateIsDrawnAfresh() {
+        auto& form = session->open<Canvas>();
+        auto& control = form.label("Label1");
+        auto* label = static_cast<QLabel*>(control.widget());
+        const QImage before = onScreen(label);
+
+        control.setCaption("Volumen");
+        session->settle();
+        QVERIFY(onScreen(label) != before);
+        QCOMPARE(onScreen(label), plainLabel(label));
+
+        control.setCaption(QString::fromUtf8(kParagraph));
+        control.setEnabled(false);
+        session->settle();
+        QVERIFY(onScreen(label) != before); // in the disabled colour
+        QCOMPARE(onScreen(label), plainLabel(label));
+
+        control.setEnabled(true);
+        session->settle();
+        QCOMPARE(onScreen(label), before);
+    }
+
+    void aSeeThroughCaptionShowsWhatLiesBeneath() {
+        auto& form = session->open<Canvas>();
+        QWidget* label = form.label("Label4").widget();
+        QVERIFY(!label->autoFillBackground());
+        QVERIFY(hasInk(onScreen(label), label->palette().color(QPalette::Window).rgb()));
+    }
+
+    void aFrameShowsItsTitleOnItsEdge() {
+        auto& form = session->open<Canvas>();
+        QWidget* frame = form.frame("Frame1").widget();
+        const QString title = "Esquema de movimiento";
+        const QImage reference = plainTitle(frame, title);
+        // The title sits 8 pixels in, across the top edge.
+        const int in = qRound(8 * frame->devicePixelRatioF());
+        QCOMPARE(onScreen(frame).copy(in, 0, reference.width(), reference.height()), reference);
+
+        frame->update();
+        session->settle();
+        QCOMPARE(onScreen(frame).copy(in, 0, reference.width(), reference.height()), reference);
+    }
+};
+
+QTEST_MAIN(Painting)
+#include "tst_painting.moc"

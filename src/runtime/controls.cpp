@@ -143,7 +143,7 @@ void TextBox::setText(const QString& text) {
 // ---------------------------------------------------------------------------------------------
 
 Label::Label(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d), autoSize_(d.autoSizes) {
-    auto* label = new QLabel(parent);
+    auto* label = new LabelView(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMargin(0);

@@ -8,8 +8,12 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QShortcutEvent>
+#include <QStringBuilder>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <cmath>
+#include <functional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -31,6 +35,38 @@ QFont qtFont(const FontSpec& wanted) {
 }
 
 namespace {
+
+// Text drawn once on a pixmap of the widget's background colour and then copied from the pixmap
+// cache: shaping and laying out a paragraph costs far more than copying its pixels, and a caption
+// is painted again whenever something moves across it. The pixmap is opaque, so the text is
+// smoothed as it would be on the window itself. The key holds everything the drawing depends on.
+QPixmap cachedText(const QWidget& widget, QSize size, int flags, const QString& text,
+                   const std::function<void(QPainter&)>& draw) {
+    const qreal dpr = widget.devicePixelRatioF();
+    const QPalette::ColorGroup group = !widget.isEnabled()       ? QPalette::Disabled
+                                       : widget.isActiveWindow() ? QPalette::Active
+                                                                 : QPalette::Inactive;
+    const QPalette& palette = widget.palette();
+    const QColor back = palette.color(group, widget.backgroundRole());
+    const QString key = QLatin1String("kinetra-text:") % widget.font().key() % QLatin1Char('|') %
+                        QString::number(size.width()) % QLatin1Char('x') % QString::number(size.height()) %
+                        QLatin1Char('@') % QString::number(dpr) % QLatin1Char('|') %
+                        QString::number(palette.color(group, widget.foregroundRole()).rgba(), 16) %
+                        QLatin1Char('/') % QString::number(back.rgba(), 16) % QLatin1Char('|') %
+                        QString::number(flags, 16) % QLatin1Char('|') % text;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap((QSizeF(size) * dpr).toSize());
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(back);
+        QPainter p(&pixmap);
+        draw(p);
+        p.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
 
 // Pictures: a graphic named by what it shows.
 class PictureAccessible final : public QAccessibleWidget {
@@ -184,6 +220,27 @@ void PictureView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, pixmap);
 }
 
+void LabelView::paintEvent(QPaintEvent* event) {
+    // A see-through label is drawn each time, its text smoothed over whatever lies beneath; so is
+    // a caption with an access key, whose underline depends on the style.
+    if (!autoFillBackground() || text().isEmpty() || (buddy() && text().contains(QLatin1Char('&')))) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // What QLabel draws for a plain-text caption with no margin, indent or frame.
+    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) |
+                      (wordWrap() ? Qt::TextWordWrap : 0) |
+                      (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    const QPixmap pixmap = cachedText(*this, size(), flags, text(), [this, flags](QPainter& p) {
+        QStyleOption option;
+        option.initFrom(this);
+        p.setFont(font());
+        style()->drawItemText(&p, contentsRect(), flags, option.palette, isEnabled(), text(),
+                              foregroundRole());
+    });
+    QPainter(this).drawPixmap(0, 0, pixmap);
+}
+
 LineView::LineView(QPoint from, QPoint to, QColor color, QWidget* parent)
     : QWidget(parent), from_(from), to_(to), color_(color) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -247,23 +304,42 @@ void PictureBoxView::paintEvent(QPaintEvent*) {
 
 FrameView::FrameView(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
+void FrameView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        captionWidth_ = -1;
+    QGroupBox::changeEvent(event);
+}
+
 void FrameView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics metrics(font());
     const int top = title().isEmpty() ? 0 : metrics.height() / 2;
     const QRect r = rect().adjusted(0, top, -1, -1);
-    const QColor shadow = palette().color(QPalette::Mid), light = palette().color(QPalette::Light);
-    p.setPen(shadow);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(light);
-    p.drawRect(r.adjusted(1, 1, 0, 0));
-    if (!title().isEmpty()) {
-        const int x = 6;
-        const QRect caption(x, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-        p.fillRect(caption, palette().color(QPalette::Window));
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
-    }
+    // The etched edge: a dark outline with a light one a pixel below and right of it, each
+    // filled as four one-pixel bars (stroking a rectangle costs a hundred times more, and the
+    // frame is painted again under every picture that moves inside it).
+    const auto outline = [&p](const QRect& area, const QColor& color) {
+        p.fillRect(area.left(), area.top(), area.width(), 1, color);
+        p.fillRect(area.left(), area.bottom(), area.width(), 1, color);
+        p.fillRect(area.left(), area.top(), 1, area.height(), color);
+        p.fillRect(area.right(), area.top(), 1, area.height(), color);
+    };
+    outline(r, palette().color(QPalette::Mid));
+    outline(r.adjusted(1, 1, 1, 1), palette().color(QPalette::Light));
+    if (title().isEmpty())
+        return;
+    if (captionWidth_ < 0)
+        captionWidth_ = metrics.horizontalAdvance(title());
+    const QRect caption(6, 0, captionWidth_ + 4, metrics.height());
+    p.fillRect(caption, palette().color(QPalette::Window));
+    const QRect text = caption.adjusted(2, 0, 0, 0);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    p.drawPixmap(text.topLeft(), cachedText(*this, text.size(), flags, title(), [&](QPainter& q) {
+                     q.setFont(font());
+                     q.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                              QPalette::WindowText));
+                     q.drawText(QRect(QPoint(), text.size()), flags, title());
+                 }));
 }
 
 } // namespace kinetra::rt

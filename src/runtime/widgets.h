@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -83,6 +84,16 @@ private:
     QString path_;
 };
 
+// A label whose caption, drawn by QLabel itself, is kept in the pixmap cache and copied from
+// there: laying out its paragraph was most of what a form cost to paint.
+class LabelView final : public QLabel {
+public:
+    explicit LabelView(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A line between two points, drawn by its container's coordinates.
 class LineView final : public QWidget {
 public:
@@ -126,7 +137,11 @@ public:
     FrameView(const QString& caption, QWidget* parent);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int captionWidth_ = -1; // measured once for each font
 };
 
 } // namespace kinetra::rt

@@ -44,7 +44,7 @@ QWidget* search(QAccessibleInterface* node, const QString& name, Roles roles) {
     if (roleMatches && node->text(QAccessible::Name) == name && node->object() &&
         node->object()->isWidgetType())
         return static_cast<QWidget*>(node->object());
-    for (int i = 0; i < node->childCount(); ++i)
+    for (int i = 0, count = node->childCount(); i < count; ++i)
         if (QWidget* found = search(node->child(i), name, roles))
             return found;
     return nullptr;
@@ -56,9 +56,18 @@ QWidget* findField(const rt::Form& form, const QString& name) {
                   {QAccessible::EditableText, QAccessible::ComboBox});
 }
 
+// Buttons are looked for among the window's buttons only (not its message boxes): walking the
+// whole accessible tree for each press was a fair share of what a long soak cost.
 QWidget* findButton(const rt::Form& form, const QString& name) {
-    return search(QAccessible::queryAccessibleInterface(form.window()), name,
-                  {QAccessible::Button, QAccessible::CheckBox});
+    for (QAbstractButton* button : form.window()->findChildren<QAbstractButton*>()) {
+        if (button->window() != form.window())
+            continue;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+        if (node && (node->role() == QAccessible::Button || node->role() == QAccessible::CheckBox) &&
+            node->text(QAccessible::Name) == name)
+            return button;
+    }
+    return nullptr;
 }
 } // namespace
 

@@ -70,12 +70,6 @@ void Control::setSize(int width, int height) {
 void Control::place() {
     if (!widget_)
         return;
-    if (kind_ == ControlKind::Line) {
-        // A line's widget spans its end points' pixels, both included.
-        widget_->setGeometry(pixels(left_), pixels(top_), pixels(left_ + width_) - pixels(left_) + 1,
-                             pixels(top_ + height_) - pixels(top_) + 1);
-        return;
-    }
     const int x = pixels(left_), y = pixels(top_);
     widget_->setGeometry(x, y, pixels(left_ + width_) - x, pixels(top_ + height_) - y);
 }
@@ -171,9 +165,8 @@ void Label::setCaption(const QString& caption) {
 void Label::fit() {
     if (!autoSize_)
         return;
-    const QFontMetrics metrics(widget_->font());
-    const QString text = caption();
-    setSize(metrics.horizontalAdvance(text) * TwipsPerPixel, metrics.height() * TwipsPerPixel);
+    const QSize size = textSize(widget_->font(), caption());
+    setSize(size.width() * TwipsPerPixel, size.height() * TwipsPerPixel);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -295,12 +288,15 @@ Image::Image(Form& form, const ControlDesign& d, QWidget* parent) : Control(form
 }
 
 Line::Line(Form& form, const ControlDesign& d, QWidget* parent)
-    : Control(form, d), x1_(d.x1), y1_(d.y1), x2_(d.x2), y2_(d.y2) {
-    const QPoint origin(pixels(d.left), pixels(d.top));
-    auto* view =
-        new LineView(QPoint(pixels(d.x1), pixels(d.y1)) - origin, QPoint(pixels(d.x2), pixels(d.y2)) - origin,
-                     QColor(d.foreColor.value_or(qRgb(0, 0, 0))), parent);
-    setWidget(view);
+    : Control(form, d), x1_(d.x1), y1_(d.y1), x2_(d.x2), y2_(d.y2), layer_(LineLayer::of(parent)) {
+    index_ = layer_->add(QPoint(pixels(d.x1), pixels(d.y1)), QPoint(pixels(d.x2), pixels(d.y2)),
+                         QColor(d.foreColor.value_or(qRgb(0, 0, 0))), visible_);
+    widget_ = layer_; // shared with the container's other lines
+}
+
+void Line::setVisible(bool visible) {
+    visible_ = visible;
+    layer_->showLine(index_, visible);
 }
 
 Shape::Shape(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {

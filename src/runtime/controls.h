@@ -13,6 +13,7 @@ class QAction;
 namespace kinetra::rt {
 
 class Form;
+class LineLayer;
 
 class Control {
 public:
@@ -112,6 +113,7 @@ public:
     Image(Form& form, const ControlDesign& design, QWidget* parent);
 };
 
+// A line is drawn by its container's line layer (its widget, shared with the other lines).
 class Line final : public Control {
 public:
     Line(Form& form, const ControlDesign& design, QWidget* parent);
@@ -119,9 +121,13 @@ public:
     int y1() const { return y1_; }
     int x2() const { return x2_; }
     int y2() const { return y2_; }
+    void setVisible(bool visible) override;
+    void setEnabled(bool) override {} // nothing to enable in a line
 
 private:
     int x1_, y1_, x2_, y2_;
+    LineLayer* layer_;
+    int index_ = 0;
 };
 
 class Shape final : public Control {

@@ -3,7 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -32,6 +35,19 @@ QFont qtFont(const FontSpec& wanted) {
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
     return font;
+}
+
+QSize textSize(const QFont& font, const QString& text) {
+    static QHash<QString, QSize> sizes;
+    const QString key = font.key() % QLatin1Char('\n') % text;
+    if (const auto it = sizes.constFind(key); it != sizes.constEnd())
+        return *it;
+    if (sizes.size() >= 4096) // only a program that made up texts without end would get here
+        sizes.clear();
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text), metrics.height());
+    sizes.insert(key, size);
+    return size;
 }
 
 namespace {
@@ -89,7 +105,7 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
     Q_UNUSED(key);
     if (auto* picture = dynamic_cast<PictureView*>(object))
         return new PictureAccessible(picture);
-    if (auto* w = dynamic_cast<LineView*>(object))
+    if (auto* w = dynamic_cast<LineLayer*>(object))
         return new DecorationAccessible(w);
     if (auto* w = dynamic_cast<ShapeView*>(object))
         return new DecorationAccessible(w);
@@ -241,20 +257,58 @@ void LabelView::paintEvent(QPaintEvent* event) {
     QPainter(this).drawPixmap(0, 0, pixmap);
 }
 
-LineView::LineView(QPoint from, QPoint to, QColor color, QWidget* parent)
-    : QWidget(parent), from_(from), to_(to), color_(color) {
+LineLayer::LineLayer(QWidget* container) : QWidget(container) {
+    setObjectName(QStringLiteral("lines"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(container->rect());
+    container->installEventFilter(this);
+    show();
 }
 
-void LineView::paintEvent(QPaintEvent*) {
+LineLayer* LineLayer::of(QWidget* container) {
+    for (QObject* child : container->children())
+        if (auto* layer = dynamic_cast<LineLayer*>(child))
+            return layer;
+    return new LineLayer(container);
+}
+
+int LineLayer::add(QPoint from, QPoint to, QColor color, bool shown) {
+    lines_.push_back({from, to, color, shown});
+    update(lines_.back().bounds());
+    return int(lines_.size()) - 1;
+}
+
+void LineLayer::showLine(int line, bool shown) {
+    Segment& segment = lines_.at(size_t(line));
+    if (segment.shown == shown)
+        return;
+    segment.shown = shown;
+    update(segment.bounds());
+}
+
+bool LineLayer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == parent())
+        setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void LineLayer::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    QPen pen(color_, 1);
-    pen.setCapStyle(Qt::SquareCap);
-    p.setPen(pen);
     if (devicePixelRatioF() != 1.0)
         p.setRenderHint(QPainter::Antialiasing);
     const QPointF half(0.5, 0.5);
-    p.drawLine(QPointF(from_) + half, QPointF(to_) + half);
+    for (const Segment& line : lines_) {
+        const QRect bounds = line.bounds();
+        if (!line.shown || !event->region().intersects(bounds))
+            continue;
+        // Each line is drawn within the pixels of its end points, as a one-pixel pen with
+        // square ends reaches exactly from one to the other.
+        p.setClipRect(bounds);
+        QPen pen(line.color, 1);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(line.from) + half, QPointF(line.to) + half);
+    }
 }
 
 ShapeView::ShapeView(ShapeKind shape, QColor color, QWidget* parent)
@@ -304,16 +358,10 @@ void PictureBoxView::paintEvent(QPaintEvent*) {
 
 FrameView::FrameView(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
-void FrameView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
-        captionWidth_ = -1;
-    QGroupBox::changeEvent(event);
-}
-
 void FrameView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QFontMetrics metrics(font());
-    const int top = title().isEmpty() ? 0 : metrics.height() / 2;
+    const QSize extent = textSize(font(), title());
+    const int top = title().isEmpty() ? 0 : extent.height() / 2;
     const QRect r = rect().adjusted(0, top, -1, -1);
     // The etched edge: a dark outline with a light one a pixel below and right of it, each
     // filled as four one-pixel bars (stroking a rectangle costs a hundred times more, and the
@@ -328,9 +376,7 @@ void FrameView::paintEvent(QPaintEvent*) {
     outline(r.adjusted(1, 1, 1, 1), palette().color(QPalette::Light));
     if (title().isEmpty())
         return;
-    if (captionWidth_ < 0)
-        captionWidth_ = metrics.horizontalAdvance(title());
-    const QRect caption(6, 0, captionWidth_ + 4, metrics.height());
+    const QRect caption(6, 0, extent.width() + 4, extent.height());
     p.fillRect(caption, palette().color(QPalette::Window));
     const QRect text = caption.adjusted(2, 0, 0, 0);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace kinetra::rt {
 
@@ -25,6 +27,11 @@ constexpr int pixels(int twips) {
 
 // A design font at its pixel size for 96 dpi (8.25 pt is 11 px), with free fallbacks.
 QFont qtFont(const FontSpec& wanted);
+
+// A text's advance and its font's line height, in logical pixels, as QFontMetrics gives them.
+// Measured once for each font and text: every form that opens measures its self-sizing captions
+// again, and measuring looks the font up and shapes the whole text.
+QSize textSize(const QFont& font, const QString& text);
 
 // A window icon drawn from SVG at the sizes the window system asks for (16 to 128 px). Built
 // from pixmaps, so that showing the first window does not load Qt's SVG icon plugin, nor parse
@@ -94,17 +101,33 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A line between two points, drawn by its container's coordinates.
-class LineView final : public QWidget {
+// The lines of one container, drawn by one see-through widget that covers it, above its labels
+// and below its pictures. A form has up to twenty lines; a widget for each cost more to make,
+// show, paint and destroy than drawing the lines themselves.
+class LineLayer final : public QWidget {
 public:
-    LineView(QPoint from, QPoint to, QColor color, QWidget* parent);
+    // The container's layer, made with its first line.
+    static LineLayer* of(QWidget* container);
+    // A line between two points in the container's pixels, both included; returns its index.
+    int add(QPoint from, QPoint to, QColor color, bool shown);
+    void showLine(int line, bool shown);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPoint from_, to_; // relative to the widget
-    QColor color_;
+    explicit LineLayer(QWidget* container);
+    struct Segment {
+        QPoint from, to;
+        QColor color;
+        bool shown;
+        QRect bounds() const {
+            return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+        }
+    };
+    std::vector<Segment> lines_;
 };
 
 class ShapeView final : public QWidget {
@@ -137,11 +160,7 @@ public:
     FrameView(const QString& caption, QWidget* parent);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    int captionWidth_ = -1; // measured once for each font
 };
 
 } // namespace kinetra::rt

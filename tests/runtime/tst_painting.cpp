@@ -1,5 +1,6 @@
 // What reaches the screen: captions and frame titles as the toolkit itself draws them, on the
-// first paint and on every later one, after a change of text or state too. The pictures are
+// first paint and on every later one, after a change of text or state too; lines between their
+// end points. The pictures are
 // read back from the window's backing store, as a screen shows it.
 #include "runtime/controls.h"
 #include "runtime/widgets.h"
@@ -43,6 +44,10 @@ public:
                         .backColour(qRgb(255, 255, 192)),
                     Label("Label3", 3000, 3120, 1200, 375, "Kg ºC").autoSize(),
                     Label("Label4", 240, 3720, 3000, 375, "sobre el fondo").transparent().font(Sans, 12),
+                    // Lines, in twips: 15 a pixel.
+                    Line("Line1", 3600, 3600, 4800, 3600),
+                    Line("Line2", 6000, 3600, 4800, 4200), // drawn right to left, downwards
+                    Line("Line3", 3600, 4500, 6000, 4500).hidden(),
                 },
         };
     }
@@ -183,6 +188,45 @@ private Q_SLOTS:
         frame->update();
         session->settle();
         QCOMPARE(onScreen(frame).copy(in, 0, reference.width(), reference.height()), reference);
+    }
+
+    // A line reaches exactly from one end point's pixel to the other's, whichever way it runs.
+    void linesJoinTheirEndPoints_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("across") << "Line1" << QPoint(240, 240) << QPoint(320, 240);
+        QTest::newRow("backwards and down") << "Line2" << QPoint(400, 240) << QPoint(320, 280);
+    }
+    void linesJoinTheirEndPoints() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        auto& form = session->open<Canvas>();
+        const QImage shown = onScreen(form.window());
+        const QRgb ink = qRgb(0, 0, 0);
+        QCOMPARE(shown.pixel(from), ink);
+        QCOMPARE(shown.pixel(to), ink);
+        const QPoint step((to - from).x() > 0   ? 1
+                          : (to - from).x() < 0 ? -1
+                                                : 0,
+                          (to - from).y() > 0   ? 1
+                          : (to - from).y() < 0 ? -1
+                                                : 0);
+        QVERIFY(shown.pixel(from - step) != ink);
+        QVERIFY(shown.pixel(to + step) != ink);
+    }
+
+    void aHiddenLineAppearsWhenShown() {
+        auto& form = session->open<Canvas>();
+        const QPoint middle(320, 300);
+        QVERIFY(onScreen(form.window()).pixel(middle) != qRgb(0, 0, 0));
+        form.line("Line3").setVisible(true);
+        session->settle();
+        QCOMPARE(onScreen(form.window()).pixel(middle), qRgb(0, 0, 0));
+        form.line("Line3").setVisible(false);
+        session->settle();
+        QVERIFY(onScreen(form.window()).pixel(middle) != qRgb(0, 0, 0));
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
@@ -33,8 +32,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
     if (translator_->load(spanish, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(new FormStyle);
     QApplication::setFont(qtFont(FontSpec{}));
     installAccessibility();
     onEnd_ = [] { QCoreApplication::exit(0); };

@@ -13,6 +13,7 @@
 #include <QShortcutEvent>
 #include <QStringBuilder>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <cmath>
@@ -48,6 +49,28 @@ QSize textSize(const QFont& font, const QString& text) {
     const QSize size(metrics.horizontalAdvance(text), metrics.height());
     sizes.insert(key, size);
     return size;
+}
+
+FormStyle::FormStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QIcon FormStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
+    if (which != SP_ToolBarHorizontalExtensionButton)
+        return QProxyStyle::standardIcon(which, option, widget);
+    // A double chevron, », at 16 pixels and at twice that for sharp screens.
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(16 * scale, 16 * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 0, 0), 1.5));
+        for (const qreal x : {4.5, 8.5})
+            p.drawPolyline(QPolygonF{QPointF(x, 4.5), QPointF(x + 3.5, 8), QPointF(x, 11.5)});
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 namespace {

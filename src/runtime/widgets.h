@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
@@ -37,6 +38,16 @@ QSize textSize(const QFont& font, const QString& text);
 // from pixmaps, so that showing the first window does not load Qt's SVG icon plugin, nor parse
 // and draw the picture once per size (a few milliseconds of start-up).
 QIcon windowIcon(const QString& path);
+
+// Fusion, with the menu bar's overflow arrow drawn in code. Fusion reads that arrow from an image
+// file when a menu bar is made, and the first image read looks through every image-format plugin
+// and loads some (libjpeg among them): 5 ms of the moment the main window replaces the splash.
+class FormStyle final : public QProxyStyle {
+public:
+    FormStyle();
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
 
 // Registers the accessibility interfaces of the runtime's widgets (once).
 void installAccessibility();

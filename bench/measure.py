@@ -376,9 +376,13 @@ def test_suite():
         times = sorted(((float(m[2]), m[1]) for m in
                         re.finditer(r"Test +#\d+: (\S+) \.+\s*\S+\s+([\d.]+) sec", out.stdout)),
                        reverse=True)
-        runs.append((seconds, out.returncode == 0, sum(t for t, _ in times), times[:3]))
+        failed = re.findall(r"\d+ - (\S+) \(", out.stdout.split("tests failed out of")[-1])
+        runs.append((seconds, out.returncode == 0, sum(t for t, _ in times), times[:3], failed))
     runs.sort()
-    seconds, passed, serial, slowest = runs[1]
+    seconds, passed, serial, slowest, _ = runs[1]
+    for run in runs:
+        if run[4]:
+            print("failed:", ", ".join(run[4]), flush=True)
     return seconds, all(r[1] for r in runs), jobs, serial, slowest
 
 

@@ -66,10 +66,13 @@ int Runtime::runProgram(const QString& icon, const std::function<void(Runtime&)>
     QApplication::setDesktopFileName(QStringLiteral("io.github.kinetra.Kinetra"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
-    if (!icon.isEmpty())
-        QApplication::setWindowIcon(windowIcon(icon));
     Runtime runtime;
     startUp(runtime);
+    // The program's icon is drawn once the first window is on its way to the screen: the splash
+    // shows no title bar, and drawing the globe took a millisecond or two of the start-up.
+    if (!icon.isEmpty())
+        QMetaObject::invokeMethod(
+            &app, [icon] { QApplication::setWindowIcon(windowIcon(icon)); }, Qt::QueuedConnection);
     return QApplication::exec();
 }
 

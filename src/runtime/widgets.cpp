@@ -141,22 +141,21 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
 
 QIcon windowIcon(const QString& path) {
     // Drawn once at the largest size; the smaller ones are scaled from it, as drawing the paths
-    // costs the same at every size.
-    const QString key = QStringLiteral("kinetra-icon:%1").arg(path);
-    QPixmap largest;
-    if (!QPixmapCache::find(key, &largest)) {
-        QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(path).render(&p, QRectF(0, 0, 128, 128));
-        p.end();
-        largest = QPixmap::fromImage(image);
-        QPixmapCache::insert(key, largest);
-    }
+    // costs the same at every size. Every window showing the picture shares the icon.
+    static QHash<QString, QIcon> icons;
+    if (const auto it = icons.constFind(path); it != icons.constEnd())
+        return *it;
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(path).render(&p, QRectF(0, 0, 128, 128));
+    p.end();
+    const QPixmap largest = QPixmap::fromImage(image);
     QIcon icon(largest);
     for (int side : {64, 32, 16})
         icon.addPixmap(largest.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    icons.insert(path, icon);
     return icon;
 }
 

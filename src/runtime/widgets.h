@@ -41,7 +41,8 @@ QIcon windowIcon(const QString& path);
 
 // Fusion, with the menu bar's overflow arrow drawn in code. Fusion reads that arrow from an image
 // file when a menu bar is made, and the first image read looks through every image-format plugin
-// and loads some (libjpeg among them): 5 ms of the moment the main window replaces the splash.
+// and loads some (libjpeg among them): milliseconds of the moment the main window replaces the
+// splash.
 class FormStyle final : public QProxyStyle {
 public:
     FormStyle();
@@ -102,7 +103,7 @@ private:
     QString path_;
 };
 
-// A label whose caption, drawn by QLabel itself, is kept in the pixmap cache and copied from
+// A label whose caption is drawn once, as QLabel draws it, into the pixmap cache and copied from
 // there: laying out its paragraph was most of what a form cost to paint.
 class LabelView final : public QLabel {
 public:

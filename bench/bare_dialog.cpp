@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's yardstick: the smallest Qt Widgets program with one window, a small dialog
 // with a line of text and a button, built with the same compiler, flags and Qt as Kinetra.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // map_probe: starts a program and reports, as they happen, the windows it maps and unmaps.
 //
 //     map_probe COMMAND [ARG...]

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures Kinetra against a bare Qt Widgets dialog and writes docs/performance.md.
 
 Run by bench/run, which provides the virtual X screen, the window manager and the session

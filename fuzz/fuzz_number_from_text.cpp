@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes NumberFromText: a text is accepted exactly when it follows the field grammar, an
 // accepted text gives a finite double, and that double is the one nearest to the text's
 // decimal value (as the C library's correctly rounding strtod reads the same number).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes TextFromNumber with the bits of a double: a finite value is written in the result
 // grammar, in fixed notation exactly for decimal exponents -4 to 14, and reads back as the
 // value rounded to 15 significant digits; a value that is not finite gives no text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets hold the number text to, written out again independently of
 // number_text.cpp: the texts a field accepts, and the texts a result is written as.

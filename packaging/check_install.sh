@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks every file a desktop needs from it.
 #
 #   check_install.sh BUILD_DIR APP_ID "SIZE..."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack and checks what it holds and what it depends on.
 #
 #   check_package.sh BUILD_DIR APP_ID

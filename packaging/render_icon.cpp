@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: renders an SVG into a square PNG of the given size, for the icon theme.
 //
 //     render_icon globe_earth.svg 48 48x48.png

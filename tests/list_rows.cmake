@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run after a test program is built: asks it for its test functions and data rows
 # (Qt Test's -datatags) and writes one CTest entry per row, each running only that row.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kinetra: elementary physics, a calculator or an animated explanation per topic.
 #include "app/splash.h"
 #include "runtime/runtime.h"

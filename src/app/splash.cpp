@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form23: the start-up form.
 #include "app/splash.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form4: the Coulomb calculator.
 #include "calculators/coulomb_calculator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form21: the gravitation calculator.
 #include "calculators/gravitation_calculator.h"
 

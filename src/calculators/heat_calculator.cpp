@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form6: the heat calculator.
 #include "calculators/heat_calculator.h"
 

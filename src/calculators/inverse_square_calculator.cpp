@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The force tick and the distance message shared by Form4 and Form21.
 #include "calculators/inverse_square_calculator.h"
 

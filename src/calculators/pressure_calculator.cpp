@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2: the pressure calculator.
 #include "calculators/pressure_calculator.h"
 

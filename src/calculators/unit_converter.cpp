@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form5: the unit converter.
 #include "calculators/unit_converter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form13: the velocity calculator.
 #include "calculators/velocity_calculator.h"
 

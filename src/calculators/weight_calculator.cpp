@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form3: the weight calculator.
 #include "calculators/weight_calculator.h"
 

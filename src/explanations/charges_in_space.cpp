@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form15: the charges in space.
 #include "explanations/charges_in_space.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form14: the Coulomb visualisation.
 #include "explanations/coulomb_visualisation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form12: the free-fall explanation.
 #include "explanations/free_fall_explanation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form22: the gravitation visualisation.
 #include "explanations/gravitation_visualisation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form10: the accelerated-motion explanation.
 #include "explanations/motion_explanation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form16: the velocity example animation.
 #include "explanations/velocity_example.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form11: the weight explanation page.
 #include "explanations/weight_explanation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form18: the about box.
 #include "pages/about_page.h"
 

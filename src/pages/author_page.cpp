@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form24: the page on the author and later versions.
 #include "pages/author_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form25: the general help page.
 #include "pages/help_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handler arithmetic. A handler's formula reads as a straight line of operations; when one
 // of them divides by zero (0/0 included) or leaves the double range, the handler is

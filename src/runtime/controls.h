@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls that handlers use. Each keeps its place and size in twips; its widget stands
 // at the rounded pixel, so moves of any number of twips add up exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form: a window built from its design, plus the handlers of a derived class.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number text: how Kinetra reads a number from a field and writes one back.
 // Decimal comma, no digit grouping, at most 15 significant digits, exponent form

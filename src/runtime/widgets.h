@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runtime's own widgets and the mapping from design units to Qt's: twips to logical
 // pixels, design fonts to pixel-sized fonts. Internal to the runtime.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Coulomb calculator (Form4) and the gravitation calculator (Form21): the force tick, the
 // distance message, the clear button, "?" and "Volver". Where the two behave alike one
 // data-driven test runs both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heat calculator and its factors page: q = c . m . (t2 - t1) every 1500 ms, the
 // specific heat from a list of materials every 100 ms.
 #include "calculators/heat_calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accelerated-motion calculator: the abscissa reached in metres and kilometres, the
 // equation of the motion as text, the four options, the clear button, "?" and "Volver".
 

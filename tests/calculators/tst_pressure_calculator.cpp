@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pressure calculator: every 1500 ms it solves p = F / S for whichever of pressure,
 // force and surface is missing.
 #include "calculators/physics/pressure.h"

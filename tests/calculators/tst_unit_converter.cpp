@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit converter: one press of "Convertir" fills the empty field of each row once, 100 ms
 // later; a source that is not a number is tried again every 100 ms until the row settles.
 #include "calculators/physics/conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weight and velocity calculators: results that follow the typed values on each tick,
 // empty and failing inputs, the clear button, "Volver" and the "?" button.
 

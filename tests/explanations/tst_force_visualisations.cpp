@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The force visualisations: Coulomb's repulsion (Form14), the charges in space (Form15) and
 // the gravitational attraction (Form22), played on the manual clock.
 #include "calculators/coulomb_calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accelerated-motion explanation and the free-fall explanation it opens: their
 // storyboards at exact intervals, both outcomes of a tie, "Repetir", "Volver" and the chain
 // of forms from the calculator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The velocity example (cars and cloud moving apart at the same speed) and the weight page,
 // each opened by the "?" of its calculator.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help, about and author pages of the main window's "?" menu.
 #include "app/main_window.h"
 #include "pages/about_page.h"

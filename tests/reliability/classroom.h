@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the reliability tests share: the ways from the main window to every form, the heap in
 // use, and quiet for the toolkit's notes about the offscreen platform.

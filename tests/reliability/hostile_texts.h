@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a student may type or paste into a number field, at its most hostile: one table for
 // every test that feeds fields. Each row says what it is, for the test's data tag.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input: every text of the hostile table pasted into every input field of every
 // calculator, the other fields holding ordinary numbers. After each tick the results are what
 // the number rules make of the texts as the fields hold them (a text that is no number, or a

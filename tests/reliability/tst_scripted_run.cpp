@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted run of the whole program, short enough for a memory checker: the splash, the
 // main window, every form opened, left running a moment and closed, then "Salir". The test
 // command also runs it under valgrind's memcheck (tests/valgrind/memcheck).

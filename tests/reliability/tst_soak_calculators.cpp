@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A classroom day, in virtual time: the force calculators refusing a zero distance for an hour
 // while their boxes are answered, and the converter pressed ten thousand times. Afterwards the
 // same forms are open, no message box is left over, and the heap in use is back where it was.

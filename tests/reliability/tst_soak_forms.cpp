@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A classroom day, in virtual time: every form opened and closed a thousand times, and the
 // program run a thousand times from the splash to the main window's close box. Afterwards
 // exactly the forms expected are open, no message box is left over, and the heap in use is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A classroom day, in virtual time: "Repetir" pressed ten thousand times on each animation,
 // with its timers running between presses. Afterwards the same forms are open, no message box
 // is left over, and the heap in use is back where it was.

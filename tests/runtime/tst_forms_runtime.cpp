@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms runtime as the forms see it: designs in twips, timers on the clock, modality,
 // the abandoned handler, message boxes and the end of the program.
 #include "runtime/arithmetic.h"

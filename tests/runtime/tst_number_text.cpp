@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing numbers in fields: the texts accepted, the texts refused, the text written
 // for a value, and reading back what was written across the whole range of doubles.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reaches the screen: captions and frame titles as the toolkit itself draws them, on the
 // first paint and on every later one, after a change of text or state too; lines between their
 // end points. The pictures are

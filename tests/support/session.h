@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program session for tests: the forms runtime on a manual clock, and the user's hands.
 // Tests open forms, type into fields, press buttons, advance virtual time and read what the

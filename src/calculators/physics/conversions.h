@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unit converter's four pairs of units, each way. These constants and no others:
 // 9.8 N per Kp, 101325 Pa per atm, 273 between ºC and K.

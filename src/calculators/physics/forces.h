@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inverse-square forces: Coulomb's law between two point charges and Newton's law of
 // gravitation between two point masses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Heat given off or taken in by a body: q = c . m . (t2 - t1), and the specific heats of
 // twelve materials.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Uniformly accelerated rectilinear motion: the abscissa reached and the motion's equation
 // written out as text, both from the texts of the calculator's fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pressure is the force on each unit of surface: p = F / S, solved for whichever is missing.
 

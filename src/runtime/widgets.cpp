@@ -210,7 +210,8 @@ public:
         const QString all = edit()->text();
         if (offset < 0 || offset >= all.size())
             return {};
-        // From the start of the text: a field's text is left-aligned and short.
+        // From the start of the text (a field's text is left-aligned and short), past the two
+        // pixels a line edit keeps between its frame and its text.
         const QFontMetrics metrics(edit()->font());
         const QMargins margins = edit()->textMargins();
         const QRect inside = edit()->contentsRect().marginsRemoved(margins);

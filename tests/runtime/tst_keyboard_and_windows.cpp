@@ -143,7 +143,7 @@ private Q_SLOTS:
         field(form)->setFocus();
         QTest::keyClick(field(form), Qt::Key(key), Qt::AltModifier);
         session->settle();
-        QCOMPARE(form.loaded(), !unloaded);
+        QCOMPARE(session->formCount(), unloaded ? 0 : 1); // an unloaded form is gone
         if (!unloaded) {
             QCOMPARE(field(form)->text(), QString("70"));
             QCOMPARE(form.presses, presses);

@@ -63,6 +63,7 @@ rt::FormDesign MainWindow::design() {
                     .onClick(&MainWindow::quit),
                 CommandButton("Command11", 3000, 3120, 615, 615, "?")
                     .font(Sans, 13.5)
+                    .named("Menú de autor, ayuda y acerca de") // "?" alone is not spoken
                     .onClick(&MainWindow::popUpMenu),
                 Menu("mnu2", "mnu2"),
                 Menu("mnuaa", "Autor").in("mnu2").onClick(&MainWindow::showAuthor),

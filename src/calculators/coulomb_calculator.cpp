@@ -23,6 +23,7 @@ rt::FormDesign CoulombCalculator::design() {
                 ClearButton("Command3", 4200, 1560).onClick(&CoulombCalculator::clearFields),
                 CommandButton("Command2", 4800, 1560, 495, 495, "?")
                     .font(Sans, 13.5)
+                    .named("Visualización de la ley de Coulomb") // what it opens: "?" alone is not spoken
                     .onClick(&CoulombCalculator::explain),
                 Timer("Timer1", 1500).onTimer(&CoulombCalculator::recompute),
                 TextBox("Text4", 1440, 2640, 1575, 375).labelledBy("Label5"),

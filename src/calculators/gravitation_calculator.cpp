@@ -29,6 +29,7 @@ rt::FormDesign GravitationCalculator::design() {
                 Timer("Timer1", 1000).onTimer(&GravitationCalculator::recompute),
                 CommandButton("Command2", 5160, 1800, 495, 495, "?")
                     .font(Sans, 13.5)
+                    .named("Visualización de la Ley de Newton") // what it opens: "?" alone is not spoken
                     .onClick(&GravitationCalculator::explain),
                 ClearButton("Command3", 4560, 1800).onClick(&GravitationCalculator::clearFields),
                 Label("Label1", 120, 1200, 870, 300, "1ª Masa").autoSize().font(Sans, 12),

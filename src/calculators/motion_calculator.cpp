@@ -27,6 +27,9 @@ rt::FormDesign MotionCalculator::design() {
                 ClearButton("Command4", 2280, 4680).onClick(&MotionCalculator::clearAll),
                 CommandButton("Command2", 1680, 4560, 495, 495, "?")
                     .font(Sans, 13.5)
+                    .named("Explicación del movimiento rectilineo y uniformemente variado") // what it opens:
+                                                                                            // "?" alone is
+                                                                                            // not spoken
                     .onClick(&MotionCalculator::explain),
                 TextBox("Text7", 5040, 3240, 1935, 405).locked().font(Sans, 8.25).labelledBy("Label4"),
                 Timer("Timer2", 1500).onTimer(&MotionCalculator::positionTick),

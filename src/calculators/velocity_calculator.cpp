@@ -24,6 +24,7 @@ rt::FormDesign VelocityCalculator::design() {
                 Timer("Timer1", 1000).onTimer(&VelocityCalculator::tick),
                 CommandButton("Command2", 6120, 1440, 495, 495, "?")
                     .font(Sans, 18)
+                    .named("Ejemplo de velocidad") // what it opens: "?" alone is not spoken
                     .onClick(&VelocityCalculator::showExample),
                 CommandButton("Command1", 5520, 720, 1095, 495, "Volver").onClick(&VelocityCalculator::back),
                 TextBox("Text4", 4080, 2160, 1575, 375).locked().labelledBy("Label8"),

@@ -23,6 +23,7 @@ rt::FormDesign WeightCalculator::design() {
                 ClearButton("Command3", 3120, 720).onClick(&WeightCalculator::clearFields),
                 CommandButton("Command2", 3600, 600, 495, 495, "?")
                     .font(Sans, 13.5)
+                    .named("Explicación del peso") // what it opens: "?" alone is not spoken
                     .onClick(&WeightCalculator::showExplanation),
                 Timer("Timer1", 500).onTimer(&WeightCalculator::tick),
                 CommandButton("Command1", 3000, 1200, 1215, 495, "Volver").onClick(&WeightCalculator::back),

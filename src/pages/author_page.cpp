@@ -47,7 +47,8 @@ rt::FormDesign AuthorPage::design() {
                     .autoSize()
                     .transparent()
                     .font(Sans, 9.75, true),
-                Label("Label5", 2520, 3600, 1815, 240, "repositorio del proyecto")
+                // The project's web address, as the program's metainfo gives it.
+                Label("Label5", 1920, 3600, 1815, 240, "https://github.com/kinetra/kinetra")
                     .autoSize()
                     .transparent()
                     .font(Sans, 9.75, true),

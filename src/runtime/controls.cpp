@@ -229,17 +229,40 @@ void CheckBox::setValue(int value) {
 
 ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
     auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
+    auto* edit = new FieldEdit(combo);
+    combo->setLineEdit(edit);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    // Only the list and its keys pick an item. Qt's editable combo box looks the typed text up
+    // in its list when editing ends (Enter, Tab, a click elsewhere) and picks the item it
+    // matches; its own connections to the edit's signals go.
+    QObject::disconnect(edit, &QLineEdit::returnPressed, combo, nullptr);
+    QObject::disconnect(edit, &QLineEdit::editingFinished, combo, nullptr);
     combo->setFont(qtFont(fontFor(form, d, form.design().font)));
     combo->setEditText(d.caption);
     combo->setEnabled(d.isEnabled);
-    if (!d.accessible.isEmpty())
+    if (!d.accessible.isEmpty()) {
         combo->setAccessibleName(d.accessible);
+        edit->setAccessibleName(d.accessible); // what the focus is in when the user types
+    }
     QObject::connect(combo, &QComboBox::activated, form.context(), [this](int index) { listIndex_ = index; });
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, form.context(), [this] { listIndex_ = -1; });
+    QObject::connect(edit, &QLineEdit::textEdited, form.context(), [this] { deselect(); });
     setWidget(combo);
+}
+
+void ComboBox::deselect() {
+    listIndex_ = -1;
+    // The list's current item goes too, so that Down starts again from the first item; the
+    // edit keeps its text and cursor.
+    auto* combo = static_cast<QComboBox*>(widget_);
+    if (combo->currentIndex() < 0)
+        return;
+    QLineEdit* edit = combo->lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+    edit->setCursorPosition(cursor);
 }
 
 void ComboBox::addItem(const QString& item) {
@@ -264,10 +287,11 @@ void ComboBox::setListIndex(int index) {
     auto* combo = static_cast<QComboBox*>(widget_);
     if (index < -1 || index >= combo->count())
         abandon();
-    const QString text = combo->currentText();
+    if (index < 0) {
+        deselect();
+        return;
+    }
     combo->setCurrentIndex(index);
-    if (index < 0)
-        combo->setEditText(text);
     listIndex_ = index;
 }
 
@@ -277,7 +301,7 @@ QString ComboBox::text() const {
 
 void ComboBox::setText(const QString& text) {
     static_cast<QComboBox*>(widget_)->setEditText(text);
-    listIndex_ = -1;
+    deselect();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,9 +380,11 @@ Menu::Menu(Form& form, const ControlDesign& d) : Control(form, d), caption_(d.ca
         menu_ = new QMenu(d.caption);
         menu_->setObjectName(d.name);
     } else {
-        action_ = new QAction(d.caption);
+        // A separator line has no text (the style would draw it beside the line).
+        const bool separator = d.caption == QLatin1String("-");
+        action_ = new QAction(separator ? QString() : d.caption);
         action_->setObjectName(d.name);
-        action_->setSeparator(d.caption == QLatin1String("-"));
+        action_->setSeparator(separator);
         action_->setVisible(d.isVisible);
         action_->setEnabled(d.isEnabled);
         if (d.handler)

@@ -106,6 +106,7 @@ public:
     void setText(const QString& text);
 
 private:
+    void deselect();
     int listIndex_ = -1;
 };
 

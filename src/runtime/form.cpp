@@ -4,6 +4,7 @@
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
@@ -48,10 +49,6 @@ int frameKind(const FormDesign& d) {
     return int(d.border) * 2 + (d.controlBox ? 1 : 0);
 }
 
-bool hasTitleBar(const FormDesign& d) {
-    return d.border != BorderStyle::None && !(d.caption.isEmpty() && !d.controlBox);
-}
-
 } // namespace
 
 Form::Form(const FormDesign& design) : design_(design), context_(std::make_unique<QObject>()) {
@@ -76,13 +73,15 @@ void Form::build() {
                 dispatch([this] { unload(); });
         },
         [this] { shown(); });
+    window->minimised = [this] { Runtime::instance().minimised(*this); };
     window_ = window;
     window_->setObjectName(design_.name);
     window_->setWindowTitle(design_.caption);
     if (!design_.icon.isEmpty())
         window_->setWindowIcon(windowIcon(design_.icon));
     window_->setFont(qtFont(design_.font));
-    window_->setAccessibleName(design_.caption);
+    // A window without a caption (the splash) is known by the program's title.
+    window_->setAccessibleName(design_.caption.isEmpty() ? Runtime::title() : design_.caption);
 
     client_ = new QWidget(window_);
     client_->setObjectName(QStringLiteral("client"));
@@ -93,8 +92,10 @@ void Form::build() {
         window_->setPalette(palette);
     }
     client_->setAutoFillBackground(true);
-    client_->setGeometry(0, 0, pixels(design_.width), pixels(design_.height));
-    window_->setFixedSize(client_->size());
+    const int edge = drawnEdge(design_);
+    window->setEdge(edge);
+    client_->setGeometry(edge, edge, pixels(design_.width), pixels(design_.height));
+    window_->setFixedSize(client_->width() + 2 * edge, client_->height() + 2 * edge);
 
     const auto& rows = design_.controls;
     std::vector<std::unique_ptr<Control>> made(rows.size());
@@ -183,7 +184,8 @@ void Form::build() {
     }
     updateMenuBar();
 
-    // A field is named by the label beside it.
+    // A field is named by the label beside it, without the label's colon. Screen readers take
+    // the name of a field's label as the field's name, so the label is known by it too.
     for (const ControlDesign& d : rows) {
         if (d.labelName.isEmpty())
             continue;
@@ -193,6 +195,7 @@ void Form::build() {
         if (name.endsWith(QLatin1Char(':')))
             name.chop(1);
         field->setAccessibleName(name);
+        text->setAccessibleName(name);
         text->setBuddy(field);
     }
 
@@ -220,10 +223,11 @@ void Form::updateMenuBar() {
     for (const auto& c : controls_)
         if (c && c->kind() == ControlKind::Menu && static_cast<Menu*>(c.get())->popup() && c->visible())
             any = true;
+    const int edge = drawnEdge(design_);
     if (!any) {
         delete bar;
-        client_->move(0, 0);
-        window_->setFixedSize(client_->size());
+        client_->move(edge, edge);
+        window_->setFixedSize(client_->width() + 2 * edge, client_->height() + 2 * edge);
         return;
     }
     if (!bar)
@@ -233,9 +237,9 @@ void Form::updateMenuBar() {
         if (c->kind() == ControlKind::Menu && static_cast<Menu*>(c.get())->popup() && c->visible())
             bar->addMenu(static_cast<Menu*>(c.get())->popup());
     const int h = bar->sizeHint().height();
-    bar->setGeometry(0, 0, client_->width(), h);
-    client_->move(0, h);
-    window_->setFixedSize(client_->width(), client_->height() + h);
+    bar->setGeometry(edge, edge, client_->width(), h);
+    client_->move(edge, edge + h);
+    window_->setFixedSize(client_->width() + 2 * edge, client_->height() + h + 2 * edge);
 }
 
 Control* Form::control(const QString& name) const {
@@ -376,6 +380,8 @@ void Form::setUpWindow(Form* opener, bool modal) {
     else
         window_->setWindowFlags(flags);
     window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    static_cast<FormWindow*>(window_)->setDialog(opener != nullptr);
+    applyWindowHints(window_, windowHints(design_));
 }
 
 void Form::startTimers() {
@@ -437,8 +443,17 @@ void Form::messageBox(const QString& prompt, MessageStyle style, const QString& 
 }
 
 void Form::popupMenu(rt::Menu& m) {
-    if (QMenu* menu = m.popup())
-        menu->popup(QCursor::pos());
+    QMenu* menu = m.popup();
+    if (!menu)
+        return;
+    menu->popup(QCursor::pos());
+    // The menu opens with its first entry active, so that a screen reader says it and the
+    // arrow keys move on from it.
+    for (QAction* action : menu->actions())
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            break;
+        }
 }
 
 } // namespace kinetra::rt

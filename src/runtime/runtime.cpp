@@ -4,19 +4,49 @@
 #include "runtime/arithmetic.h"
 #include "runtime/widgets.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
+#if defined(KINETRA_HAVE_XCB)
+#include <xcb/xproto.h>
+#endif
 
 namespace kinetra::rt {
 
 namespace {
 Runtime* current = nullptr;
 } // namespace
+
+// Watches the window system for a form's window that another program destroyed (an X client
+// may destroy any window): the form is then unloaded, rather than left loaded and modal with
+// nothing on the screen.
+class Runtime::WindowWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit WindowWatch(Runtime& runtime) : runtime_(runtime) {}
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
+        Q_UNUSED(result);
+#if defined(KINETRA_HAVE_XCB)
+        if (eventType == "xcb_generic_event_t") {
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
+                runtime_.windowDestroyed(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+        }
+#else
+        Q_UNUSED(eventType);
+        Q_UNUSED(message);
+#endif
+        return false; // the toolkit sees every event as well
+    }
+
+private:
+    Runtime& runtime_;
+};
 
 QString Runtime::title() {
     return QStringLiteral("Kinetra  1.0");
@@ -36,6 +66,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
     QApplication::setStyle(new FormStyle);
     QApplication::setFont(qtFont(FontSpec{}));
     installAccessibility();
+    watch_ = std::make_unique<WindowWatch>(*this);
+    QCoreApplication::instance()->installNativeEventFilter(watch_.get());
     onEnd_ = [] { QCoreApplication::exit(0); };
 }
 
@@ -48,6 +80,7 @@ Runtime::~Runtime() {
     unloaded_.clear();
     forms_.clear();
     QCoreApplication::removeTranslator(translator_.get());
+    QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
     current = nullptr;
 }
 
@@ -152,6 +185,34 @@ void Runtime::unload(Form& form) {
         forms_.back()->window_->activateWindow();
     if (depth_ == 0)
         finish();
+}
+
+void Runtime::minimised(Form& form) {
+    // Only a form with a minimise button is minimised, and only while it takes input: with one
+    // above it the window manager has minimised it together with that form (a form above
+    // belongs to the one beneath), and nothing would be left on the screen to bring either back.
+    const Form* top = topForm();
+    if (!top || top->design_.minButton)
+        return;
+    QTimer::singleShot(0, form.context(), [this] {
+        for (const auto& f : forms_)
+            if (f->window_->isMinimized())
+                f->window_->setWindowState(f->window_->windowState() & ~Qt::WindowMinimized);
+        if (!forms_.empty())
+            forms_.back()->window_->activateWindow();
+    });
+}
+
+void Runtime::windowDestroyed(quintptr window) {
+    // Only the modal forms: the splash goes on to its own end, unloading itself.
+    for (const auto& f : forms_) {
+        Form& form = *f;
+        if (form.loaded_ && form.window_->isModal() && form.window_->internalWinId() == window) {
+            // As its "Volver" would, once the window system's event is done with.
+            QTimer::singleShot(0, form.context(), [&form] { form.dispatch([&form] { form.unload(); }); });
+            return;
+        }
+    }
 }
 
 void Runtime::dispatch(Form& form, const std::function<void()>& handler) {

@@ -83,6 +83,9 @@ private:
     void finish();
     void endNow();
     void boxOpened(QWidget* box);
+    void minimised(Form& form);
+    void windowDestroyed(quintptr window);
+    class WindowWatch;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<QTranslator> translator_;
@@ -90,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Form>> unloaded_;
     std::function<void()> onEnd_;
     QList<QPointer<QWidget>> boxes_;
+    std::unique_ptr<WindowWatch> watch_;
     int depth_ = 0;
     bool ended_ = false;
     bool anyLoaded_ = false;

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -17,10 +18,15 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#if defined(KINETRA_HAVE_XCB) && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
 #endif
 
 namespace kinetra::rt {
@@ -76,6 +82,15 @@ QIcon FormStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
 
 namespace {
 
+// A rectangle's one-pixel outline, filled as four bars (stroking a rectangle costs a hundred
+// times more): its top and left edges in one colour, its bottom and right edges in another.
+void outline(QPainter& p, const QRect& area, const QColor& topLeft, const QColor& bottomRight) {
+    p.fillRect(area.left(), area.top(), area.width(), 1, topLeft);
+    p.fillRect(area.left(), area.top(), 1, area.height(), topLeft);
+    p.fillRect(area.left(), area.bottom(), area.width(), 1, bottomRight);
+    p.fillRect(area.right(), area.top(), 1, area.height(), bottomRight);
+}
+
 // Text drawn once on a pixmap of the widget's background colour and then copied from the pixmap
 // cache: shaping and laying out a paragraph costs far more than copying its pixels, and a caption
 // is painted again whenever something moves across it. The pixmap is opaque, so the text is
@@ -125,8 +140,137 @@ public:
     }
 };
 
+// A field's text as screen readers read it, the same under every Qt version. Qt's own interface
+// for a line edit reports the run of text attributes at any offset as empty (from the offset to
+// itself), and a screen reader that reads a field run by run then drops its last character:
+// "686" was heard "68". A field has one run of attributes, its whole text.
+class FieldAccessible final : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface {
+public:
+    explicit FieldAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        s.selected = edit()->hasSelectedText();
+        s.hasPopup = edit()->contextMenuPolicy() != Qt::NoContextMenu &&
+                     edit()->contextMenuPolicy() != Qt::PreventContextMenu;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value && !edit()->isReadOnly())
+            edit()->setText(text);
+        else if (t != QAccessible::Value)
+            QAccessibleWidget::setText(t, text);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = edit()->text();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset = std::clamp(endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QString all = edit()->text();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        // From the start of the text (a field's text is left-aligned and short), past the two
+        // pixels a line edit keeps between its frame and its text.
+        const QFontMetrics metrics(edit()->font());
+        const QMargins margins = edit()->textMargins();
+        const QRect inside = edit()->contentsRect().marginsRemoved(margins);
+        const int x = inside.left() + 2 + metrics.horizontalAdvance(all.left(offset));
+        const QRect r(x, inside.top() + (inside.height() - metrics.height()) / 2,
+                      metrics.horizontalAdvance(all.at(offset)), metrics.height());
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (edit()->isReadOnly())
+            return;
+        QString all = edit()->text();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset = std::clamp(endOffset, startOffset, int(all.size()));
+        edit()->setText(all.replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A form's window: the main window is a frame, a form shown above another a dialog, which a
+// screen reader reads as a whole when it opens (its caption and the texts that name no control).
+class FormWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit FormWindowAccessible(FormWindow* w) : QAccessibleWidget(w, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        return static_cast<FormWindow*>(widget())->isDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isModal();
+        return s;
+    }
+};
+
 QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
     Q_UNUSED(key);
+    if (auto* field = dynamic_cast<FieldEdit*>(object))
+        return new FieldAccessible(field);
+    if (auto* window = dynamic_cast<FormWindow*>(object))
+        return new FormWindowAccessible(window);
     if (auto* picture = dynamic_cast<PictureView*>(object))
         return new PictureAccessible(picture);
     if (auto* w = dynamic_cast<LineLayer*>(object))
@@ -168,8 +312,105 @@ void installAccessibility() {
     }
 }
 
+bool hasTitleBar(const FormDesign& d) {
+    return d.border != BorderStyle::None && !(d.caption.isEmpty() && !d.controlBox);
+}
+
+WindowHints windowHints(const FormDesign& d) {
+    WindowHints hints;
+    hints.flags = WindowHints::Functions | WindowHints::Decorations;
+    if (!hasTitleBar(d))
+        return hints; // no frame from the window manager, nothing it may do
+    hints.functions = WindowHints::Move;
+    hints.decorations = WindowHints::Border | WindowHints::Title;
+    if (d.border == BorderStyle::Sizable) {
+        hints.functions |= WindowHints::Resize;
+        hints.decorations |= WindowHints::ResizeHandle;
+    }
+    if (d.controlBox) {
+        hints.functions |= WindowHints::Close;
+        hints.decorations |= WindowHints::Menu;
+    }
+    if (d.minButton) {
+        hints.functions |= WindowHints::Minimize;
+        hints.decorations |= WindowHints::MinimizeButton;
+    }
+    if (d.maxButton) {
+        hints.functions |= WindowHints::Maximize;
+        hints.decorations |= WindowHints::MaximizeButton;
+    }
+    return hints;
+}
+
+void applyWindowHints(QWidget* window, const WindowHints& hints) {
+#if defined(KINETRA_HAVE_XCB) && QT_CONFIG(xcb)
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    static xcb_atom_t motif = XCB_ATOM_NONE;
+    if (motif == XCB_ATOM_NONE) {
+        static const char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        if (!reply)
+            return;
+        motif = reply->atom;
+        std::free(reply);
+    }
+    // flags, functions, decorations, input mode, status
+    const quint32 data[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), motif, motif, 32, 5, data);
+    xcb_flush(c);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(hints);
+#endif
+}
+
+int drawnEdge(const FormDesign& d) {
+    if (hasTitleBar(d))
+        return 0;
+    switch (d.border) {
+    case BorderStyle::FixedSingle:
+        return 1;
+    case BorderStyle::FixedDialog:
+        return 3;
+    case BorderStyle::Sizable:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 FormWindow::FormWindow(std::function<void()> closeRequested, std::function<void()> shown)
     : closeRequested_(std::move(closeRequested)), shown_(std::move(shown)) {}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && minimised)
+        minimised();
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (edge_ <= 0)
+        return;
+    // The edge of a window without a title bar: a black line for a single border; for a dialog
+    // border a raised edge (light above and left, dark below and right) with the window's face
+    // inside it.
+    QPainter p(this);
+    const QRect r = rect();
+    if (edge_ == 1) {
+        outline(p, r, Qt::black, Qt::black);
+        return;
+    }
+    const QPalette& pal = palette();
+    outline(p, r, pal.color(QPalette::Button), pal.color(QPalette::Shadow));
+    outline(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
+    for (int i = 2; i < edge_; ++i)
+        outline(p, r.adjusted(i, i, -i, -i), pal.color(QPalette::Button), pal.color(QPalette::Button));
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The form decides: with a close box it unloads as its "Volver" does, without one it stays.
@@ -194,6 +435,12 @@ bool FormWindow::event(QEvent* event) {
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
+    // Alt with a key is an access key or nothing; it never types (Ctrl+Alt is AltGr on Windows).
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
                                (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal && !isReadOnly()) {
@@ -222,6 +469,16 @@ bool ButtonView::event(QEvent* event) {
         return true;
     }
     return QPushButton::event(event);
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (!event->isAutoRepeat() && isEnabled())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 PictureView::PictureView(const QString& path, QWidget* parent) : QWidget(parent), path_(path) {
@@ -386,17 +643,11 @@ void FrameView::paintEvent(QPaintEvent*) {
     const QSize extent = textSize(font(), title());
     const int top = title().isEmpty() ? 0 : extent.height() / 2;
     const QRect r = rect().adjusted(0, top, -1, -1);
-    // The etched edge: a dark outline with a light one a pixel below and right of it, each
-    // filled as four one-pixel bars (stroking a rectangle costs a hundred times more, and the
-    // frame is painted again under every picture that moves inside it).
-    const auto outline = [&p](const QRect& area, const QColor& color) {
-        p.fillRect(area.left(), area.top(), area.width(), 1, color);
-        p.fillRect(area.left(), area.bottom(), area.width(), 1, color);
-        p.fillRect(area.left(), area.top(), 1, area.height(), color);
-        p.fillRect(area.right(), area.top(), 1, area.height(), color);
-    };
-    outline(r, palette().color(QPalette::Mid));
-    outline(r.adjusted(1, 1, 1, 1), palette().color(QPalette::Light));
+    // The etched edge: a dark outline with a light one a pixel below and right of it (filled,
+    // not stroked: the frame is painted again under every picture that moves inside it).
+    const QColor dark = palette().color(QPalette::Mid), light = palette().color(QPalette::Light);
+    outline(p, r, dark, dark);
+    outline(p, r.adjusted(1, 1, 1, 1), light, light);
     if (title().isEmpty())
         return;
     const QRect caption(6, 0, extent.width() + 4, extent.height());

@@ -54,22 +54,65 @@ public:
 // Registers the accessibility interfaces of the runtime's widgets (once).
 void installAccessibility();
 
-// A form's window. It never closes itself: a close request goes to the form.
+// With an empty caption and no control box a window has no title bar; with no border, neither.
+bool hasTitleBar(const FormDesign& design);
+
+// The Motif window-manager hints of a design: what the window manager may do with the window
+// (functions) and what it draws around it (decorations), each of them stated, so that the frame
+// shows exactly the design's buttons where the window manager honours the decorations.
+struct WindowHints {
+    enum : quint32 { Functions = 1, Decorations = 2 };
+    enum : quint32 { Resize = 2, Move = 4, Minimize = 8, Maximize = 16, Close = 32 };
+    enum : quint32 {
+        Border = 2,
+        ResizeHandle = 4,
+        Title = 8,
+        Menu = 16,
+        MinimizeButton = 32,
+        MaximizeButton = 64
+    };
+    quint32 flags = 0, functions = 0, decorations = 0;
+    bool operator==(const WindowHints&) const = default;
+};
+WindowHints windowHints(const FormDesign& design);
+// Writes the hints on the window's native window, where the window system is X11 (elsewhere the
+// toolkit's window flags say it all). Qt states only the functions of a window with a title bar
+// and no buttons, which leaves a window manager to draw every button it has.
+void applyWindowHints(QWidget* window, const WindowHints& hints);
+
+// Pixels of the edge the runtime draws around a window that has a border but no title bar
+// (the window manager draws no frame for it).
+int drawnEdge(const FormDesign& design);
+
+// A form's window. It never closes itself: a close request goes to the form. Screen readers
+// know the main window as a frame and every form shown above another as a dialog.
 class FormWindow final : public QWidget {
 public:
     FormWindow(std::function<void()> closeRequested, std::function<void()> shown);
+    bool isDialog() const { return dialog_; }
+    void setDialog(bool dialog) { dialog_ = dialog; }
+    // The edge drawn around the client area, in pixels (none by default).
+    void setEdge(int pixels) { edge_ = pixels; }
+    // Called when the window system minimises the window.
+    std::function<void()> minimised;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     std::function<void()> closeRequested_;
     std::function<void()> shown_;
+    bool dialog_ = false;
+    int edge_ = 0;
 };
 
-// A text box: the keypad's decimal key types the comma the program reads.
+// A text box: the keypad's decimal key types the comma the program reads, and a key held with
+// Alt types nothing (it is an access key or nothing). Screen readers read it through
+// FieldAccessible. Also the edit part of a combo box.
 class FieldEdit final : public QLineEdit {
 public:
     explicit FieldEdit(QWidget* parent);
@@ -81,13 +124,14 @@ protected:
 };
 
 // A command button: Alt and its access key press it at once (Qt would animate the press and
-// click a tenth of a second later).
+// click a tenth of a second later), and so does Enter while it has the focus, as Space does.
 class ButtonView final : public QPushButton {
 public:
     ButtonView(const QString& caption, QWidget* parent);
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A picture drawn from SVG at the widget's size times the device pixel ratio; each size is

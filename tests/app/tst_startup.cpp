@@ -26,7 +26,7 @@ class Startup : public QObject {
     }
 
     QMenu* openMenu(rt::Form& form) {
-        test::click(form, "?");
+        test::click(form, "Menú de autor, ayuda y acerca de"); // the "?"
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
@@ -43,6 +43,19 @@ private Q_SLOTS:
         QCOMPARE(splash.name(), QString("Form23"));
         QCOMPARE(splash.label("Label1").caption(), QString("Kinetra  1.0"));
         QVERIFY(splash.window()->windowFlags() & Qt::FramelessWindowHint);
+        // No title bar, but its fixed dialog border: a raised edge of 3 pixels around the client
+        // area of 7035 x 2685 twips (469 x 179 pixels).
+        QCOMPARE(splash.window()->size(), QSize(469 + 6, 179 + 6));
+        QCOMPARE(splash.window()->findChild<QWidget*>("client")->geometry(), QRect(3, 3, 469, 179));
+        const QImage edge = splash.window()->grab().toImage();
+        const QPalette palette = splash.window()->palette();
+        QCOMPARE(edge.pixel(0, 0), palette.color(QPalette::Button).rgb());
+        QCOMPARE(edge.pixel(1, 1), palette.color(QPalette::Light).rgb());
+        QCOMPARE(edge.pixel(474, 184), palette.color(QPalette::Shadow).rgb());
+        QCOMPARE(edge.pixel(473, 183), palette.color(QPalette::Dark).rgb());
+        QCOMPARE(edge.pixel(2, 100), palette.color(QPalette::Button).rgb());
+        // A screen reader knows the caption-less window by the program's title.
+        QCOMPARE(test::accessibleName(splash.window()), QString("Kinetra  1.0"));
         QTest::mouseClick(splash.window(), Qt::LeftButton); // clicking does nothing
         session->advance(3999);
         QCOMPARE(session->formCount(), 1);
@@ -77,7 +90,14 @@ private Q_SLOTS:
         QCOMPARE(actions[0]->text(), QString("Autor"));
         QCOMPARE(actions[1]->text(), QString("Ayuda"));
         QVERIFY(actions[2]->isSeparator());
+        QCOMPARE(actions[2]->text(), QString()); // a separator line has no text to draw
         QCOMPARE(actions[3]->text(), QString("Acerca de..."));
+        // It opens with its first entry active (a screen reader says it); Down goes on from it.
+        QCOMPARE(menu->activeAction(), actions[0]);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), actions[1]);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), actions[3]);
         menu->close(); // dismissed without a choice: nothing happens
         session->settle();
         QCOMPARE(session->formCount(), 1);
@@ -196,7 +216,7 @@ private Q_SLOTS:
     void accessibleNames() {
         auto& main = mainWindow();
         for (const char* name : {"Presión", "Peso", "Ley de Coulomb", "Ley de Newton", "M.R.U.A", "Velocidad",
-                                 "Calor", "Conversiones", "Salir", "?"})
+                                 "Calor", "Conversiones", "Salir", "Menú de autor, ayuda y acerca de"})
             QVERIFY2(test::findByName(main, QString::fromUtf8(name)), name);
     }
 };

@@ -311,19 +311,24 @@ private Q_SLOTS:
         QCOMPARE(force(form), sheet(law).unitForce);
     }
 
-    // "?" shows the visualisation; the calculator keeps ticking beneath it.
+    // "?" (heard by the name of what it opens) shows the visualisation; the calculator keeps
+    // ticking beneath it.
     void explanation_data() {
         QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("visualisation");
-        QTest::newRow("Coulomb") << Law::Coulomb << "Form14";
-        QTest::newRow("gravitación") << Law::Gravitation << "Form22";
+        QTest::newRow("Coulomb") << Law::Coulomb << "Visualización de la ley de Coulomb"
+                                 << "Form14";
+        QTest::newRow("gravitación") << Law::Gravitation << "Visualización de la Ley de Newton"
+                                     << "Form22";
     }
     void explanation() {
         QFETCH(Law, law);
+        QFETCH(QString, button);
         QFETCH(QString, visualisation);
         rt::Form& form = open(law);
         fill(form, law, "1", "2", "3");
-        test::click(form, "?");
+        test::click(form, button);
         QCOMPARE(session->top()->name(), visualisation);
         QVERIFY(!form.takesInput());
         session->advance(sheet(law).interval);

@@ -7,6 +7,7 @@
 #include "support/session.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace kinetra;
@@ -130,6 +131,60 @@ private Q_SLOTS:
         test::type(*form, SpecificHeat, "1760");
         session->advance(1000);
         QCOMPARE(text("Text2"), QString("1760"));
+    }
+
+    // Typing leaves nothing selected, even an item's exact text, and whatever key ends the
+    // typing: only the list and its keys pick a material. A specific heat typed by hand stays.
+    void typingPicksNoMaterial_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("an item's text, Tab") << "Cobre: 389" << int(Qt::Key_Tab) << 0;
+        QTest::newRow("an item's text, Enter") << "Cobre: 389" << int(Qt::Key_Return) << 0;
+        QTest::newRow("an item's text, keypad Enter")
+            << "Agua: 4180" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("another text, Enter") << "Cobre" << int(Qt::Key_Return) << 0;
+        QTest::newRow("an item's text, Alt+C") << "Cobre: 389" << int(Qt::Key_C) << int(Qt::AltModifier);
+    }
+    void typingPicksNoMaterial() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        test::type(*form, SpecificHeat, "1000");
+        test::type(materials(), typed);
+        QLineEdit* edit = materials()->lineEdit();
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        edit->clearFocus(); // editing ends
+        session->advance(300);
+        QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
+        QCOMPARE(materials()->currentText(), typed);
+        QCOMPARE(text("Text2"), QString("1000"));
+    }
+
+    // With nothing selected, Down picks the first material: on a fresh form, after the clear
+    // button and after the combo's text was edited.
+    void downFromNothingSelectedPicksTheFirst_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("fresh form") << "";
+        QTest::newRow("after the clear button") << "clear";
+        QTest::newRow("after editing the text") << "edit";
+    }
+    void downFromNothingSelectedPicksTheFirst() {
+        QFETCH(QString, before);
+        if (!before.isEmpty()) {
+            pick("Hierro: 752");
+            session->advance(100);
+            if (before == "clear")
+                test::click(*form, "Borrar datos");
+            else
+                test::type(materials(), "Madera");
+            QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
+        }
+        QTest::keyClick(materials()->lineEdit(), Qt::Key_Down);
+        QCOMPARE(form->comboBox("Combo1").listIndex(), 0);
+        QCOMPARE(materials()->currentText(), QString("Agua: 4180"));
+        session->advance(100);
+        QCOMPARE(text("Text2"), QString("4180"));
     }
 
     void heat_data() {

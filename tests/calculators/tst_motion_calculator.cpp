@@ -441,7 +441,7 @@ private Q_SLOTS:
     void questionMarkShowsTheExplanation() {
         auto& form = open();
         fill(form, "3", "5", "9,8", "1", "3");
-        test::click(form, "?");
+        test::click(form, "Explicación del movimiento rectilineo y uniformemente variado"); // the "?"
         session->settle();
         auto* explanation = session->top<MotionExplanation>();
         QVERIFY(explanation);

@@ -10,6 +10,7 @@
 #include "explanations/weight_explanation.h"
 #include "support/session.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <memory>
 
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void velocity();
     void velocityResultIsLocked();
     void velocityClearButton();
+    void velocityFieldsAreHeardWithoutColons_data();
+    void velocityFieldsAreHeardWithoutColons();
 
     void opensWithFocusInFirstField();
     void reopeningAfterVolverStartsEmpty_data();
@@ -315,6 +318,37 @@ void TestWeightVelocity::velocityClearButton() {
         QCOMPARE(text(form, field), QString());
 }
 
+// A screen reader names a field by the label that names it: "Vo", not "Vo dos puntos".
+void TestWeightVelocity::velocityFieldsAreHeardWithoutColons_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Vo") << "Text1"
+                        << "Label2"
+                        << "Vo";
+    QTest::newRow("aceleración") << "Text2"
+                                 << "Label3"
+                                 << "aceleración";
+    QTest::newRow("tiempo") << "Text3"
+                            << "Label4"
+                            << "tiempo";
+}
+
+void TestWeightVelocity::velocityFieldsAreHeardWithoutColons() {
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    auto* opened = open<VelocityCalculator>();
+    QVERIFY(opened);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(opened->textBox(field).widget());
+    QCOMPARE(node->text(QAccessible::Name), name);
+    const auto labels = node->relations(QAccessible::Label); // the labels that label the field
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->object(), opened->label(label).widget());
+    QCOMPARE(labels.front().first->text(QAccessible::Name), name);
+    QCOMPARE(opened->label(label).caption(), name + ":"); // the colon is still shown
+}
+
 // --- both -------------------------------------------------------------------------------------
 
 void TestWeightVelocity::opensWithFocusInFirstField() {
@@ -383,7 +417,7 @@ void TestWeightVelocity::questionMarkKeepsCalculatorTicking() {
         fillVelocity(calculator, "2", "3", "4");
     }
     session->advance(200);
-    test::click(calculator, "?");
+    test::click(calculator, weight ? "Explicación del peso" : "Ejemplo de velocidad"); // the "?"
     session->settle();
     rt::Form* explanation = session->top();
     QVERIFY(weight ? bool(session->top<WeightExplanation>()) : bool(session->top<VelocityExample>()));

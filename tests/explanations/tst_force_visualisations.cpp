@@ -63,13 +63,13 @@ class ForceVisualisations : public QObject {
     rt::Form& openFromOpener(Scene scene) {
         switch (scene) {
         case Scene::Coulomb:
-            test::click(session->open<CoulombCalculator>(), "?");
+            test::click(session->open<CoulombCalculator>(), "Visualización de la ley de Coulomb"); // "?"
             break;
         case Scene::Space:
             test::click(session->open<CoulombVisualisation>(), "Más");
             break;
         case Scene::Gravitation:
-            test::click(session->open<GravitationCalculator>(), "?");
+            test::click(session->open<GravitationCalculator>(), "Visualización de la Ley de Newton"); // "?"
             break;
         }
         return *session->top();
@@ -253,7 +253,7 @@ private Q_SLOTS:
     // "Más" at 1 s: Form14 goes on beneath Form15 and has finished when the user comes back.
     void coulombGoesOnUnderSpace() {
         rt::Form& calculator = session->open<CoulombCalculator>();
-        test::click(calculator, "?");
+        test::click(calculator, "Visualización de la ley de Coulomb"); // the "?"
         rt::Form& coulomb = *session->top();
         session->advance(1000);
         QCOMPARE(coulomb.image("Image2").left(), 2520 - 12 * 60);

@@ -17,6 +17,9 @@ using namespace kinetra;
 
 namespace {
 
+// The calculator's "?", heard by the name of what it opens.
+const QString Explain = "Explicación del movimiento rectilineo y uniformemente variado";
+
 // What a user sees of a scene, in one line: where the moving body is, which of the scene's
 // pictures, lines and labels are shown, and which timers run.
 QString scene(const rt::Form& form) {
@@ -53,7 +56,7 @@ class TestMotionExplanations : public QObject {
     // that ("Caida libre"), all opened at 0 ms.
     rt::Form& openChain(int depth) {
         calculator = &session->open<MotionCalculator>();
-        test::click(*calculator, "?");
+        test::click(*calculator, Explain);
         session->settle();
         if (depth == 2) {
             test::click(*session->top(), "Caida libre");
@@ -156,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(calculator->takesInput());
         session->advance(20000); // nothing of the explanation is left to tick
 
-        test::click(*calculator, "?");
+        test::click(*calculator, Explain);
         session->settle();
         rt::Form& again = *session->top();
         QVERIFY(session->top<MotionExplanation>());

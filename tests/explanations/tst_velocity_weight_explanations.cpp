@@ -19,10 +19,11 @@ class TestVelocityWeightExplanations : public QObject {
 
     std::unique_ptr<test::Session> session;
 
-    // Opens the calculator, then its explanation with "?".
+    // Opens the calculator, then its explanation with "?", which is heard by the name of what it opens.
     template <class Explanation, class Calculator> Explanation* openFrom() {
         Calculator& calculator = session->open<Calculator>();
-        test::click(calculator, "?");
+        test::click(calculator, std::is_same_v<Explanation, WeightExplanation> ? "Explicación del peso"
+                                                                               : "Ejemplo de velocidad");
         session->settle();
         return session->top<Explanation>();
     }
@@ -153,7 +154,7 @@ void TestVelocityWeightExplanations::exampleCloseBoxActsAsVolver() {
     QCOMPARE(session->formCount(), 1);
 
     // Opened again, it starts from its design state.
-    test::click(*calculator, "?");
+    test::click(*calculator, "Ejemplo de velocidad"); // the "?"
     session->settle();
     auto* again = session->top<VelocityExample>();
     QVERIFY(again);

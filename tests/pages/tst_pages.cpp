@@ -158,8 +158,9 @@ private Q_SLOTS:
                                        << "Proyecto de software educativo Kinetra";
         QTest::newRow("Form24 Label4") << Page::Author << "Label4"
                                        << "Sugerencias y colaboraciones:";
+        // A contact a student can use: the project's web address, as its metainfo gives it.
         QTest::newRow("Form24 Label5") << Page::Author << "Label5"
-                                       << "repositorio del proyecto";
+                                       << "https://github.com/kinetra/kinetra";
         QTest::newRow("Form24 Command1") << Page::Author << "Command1"
                                          << "Volver";
     }

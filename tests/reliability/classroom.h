@@ -81,13 +81,14 @@ inline QList<Way> everyWay() {
         {{"Calor"}, "Form6"},
         {{"Conversiones"}, "Form5"},
         {{"Calor", "Factores de los que depende el calor transferido"}, "Form7"},
-        {{"Peso", "?"}, "Form11"},
-        {{"Velocidad", "?"}, "Form16"},
-        {{"Ley de Coulomb", "?"}, "Form14"},
-        {{"Ley de Coulomb", "?", "Más"}, "Form15"},
-        {{"Ley de Newton", "?"}, "Form22"},
-        {{"M.R.U.A", "?"}, "Form10"},
-        {{"M.R.U.A", "?", "Caida libre"}, "Form12"},
+        {{"Peso", "Explicación del peso"}, "Form11"},
+        {{"Velocidad", "Ejemplo de velocidad"}, "Form16"},
+        {{"Ley de Coulomb", "Visualización de la ley de Coulomb"}, "Form14"},
+        {{"Ley de Coulomb", "Visualización de la ley de Coulomb", "Más"}, "Form15"},
+        {{"Ley de Newton", "Visualización de la Ley de Newton"}, "Form22"},
+        {{"M.R.U.A", "Explicación del movimiento rectilineo y uniformemente variado"}, "Form10"},
+        {{"M.R.U.A", "Explicación del movimiento rectilineo y uniformemente variado", "Caida libre"},
+         "Form12"},
         {{"menu:Autor"}, "Form24"},
         {{"menu:Ayuda"}, "Form25"},
         {{"menu:Acerca de..."}, "Form18"},
@@ -107,7 +108,7 @@ inline QList<Way> animationWays() {
 inline void press(Session& session, const QString& step) {
     rt::Form& top = *session.top();
     if (step.startsWith("menu:")) {
-        click(top, "?");
+        click(top, "Menú de autor, ayuda y acerca de"); // the "?"
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         for (QAction* action : menu->actions())

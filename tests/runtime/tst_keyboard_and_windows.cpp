@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the forms runtime offers a screen reader, the keyboard and the window manager: a
+// field's text in one run, the roles of the windows, Alt and Enter, the window hints, the
+// edge of a window without a title bar, minimising, and a window that another program destroys.
+#include "runtime/runtime.h"
+#include "runtime/widgets.h"
+#include "support/session.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#if defined(KINETRA_HAVE_XCB)
+#include <xcb/xproto.h>
+#endif
+
+using namespace kinetra;
+
+namespace {
+
+// A form with a field, two buttons and an access key.
+class Panel : public rt::Form {
+public:
+    explicit Panel(const rt::FormDesign& d = design()) : Form(d) {}
+    int presses = 0;
+
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {
+            .name = "Panel",
+            .caption = "Panel",
+            .width = 4000,
+            .height = 2000,
+            .tabOrder = {"Text1", "Command1", "Command2"},
+            .controls =
+                {
+                    TextBox("Text1", 120, 120, 1200, 375).labelledBy("Label1"),
+                    Label("Label1", 1440, 120, 1200, 375, "Masa:"),
+                    CommandButton("Command1", 120, 600, 1215, 495, "Contar").onClick(&Panel::count),
+                    CommandButton("Command2", 1440, 600, 1215, 495, "&Volver").onClick(&Panel::back),
+                },
+        };
+    }
+
+private:
+    void count() { ++presses; }
+    void back() { unload(); }
+};
+
+// The same panel with a minimise button.
+class MinimisablePanel final : public Panel {
+public:
+    MinimisablePanel() : Panel(minimisable()) {}
+    static rt::FormDesign minimisable() {
+        rt::FormDesign d = design();
+        d.controlBox = true;
+        d.minButton = true;
+        return d;
+    }
+};
+
+QLineEdit* field(const rt::Form& form) {
+    return static_cast<QLineEdit*>(form.textBox("Text1").widget());
+}
+
+QAccessible::Role role(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->role();
+}
+
+} // namespace
+
+class KeyboardAndWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Session> session;
+
+private Q_SLOTS:
+    void init() { session = std::make_unique<test::Session>(); }
+    void cleanup() { session.reset(); }
+
+    // A screen reader reads a field's text run by run: the run at any offset is the whole text.
+    void fieldTextIsOneRun_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("686") << "686";
+        QTest::newRow("70") << "70";
+        QTest::newRow("exponent") << "2345E+12";
+        QTest::newRow("one digit") << "7";
+    }
+    void fieldTextIsOneRun() {
+        QFETCH(QString, typed);
+        auto& form = session->open<Panel>();
+        test::type(form, "Masa", typed);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field(form));
+        QCOMPARE(node->role(), QAccessible::EditableText);
+        QCOMPARE(node->text(QAccessible::Value), typed);
+        QAccessibleTextInterface* text = node->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), int(typed.size()));
+        QCOMPARE(text->text(0, text->characterCount()), typed);
+        for (int offset = 0; offset <= int(typed.size()); ++offset) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(typed.size()));
+        }
+        // Tab into a filled field selects it all, and the selection is the whole value.
+        field(form)->selectAll();
+        int start = -1, end = -1;
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), typed);
+    }
+
+    // The window a form has no opener for is a frame; a form shown above another, a dialog.
+    void windowRoles() {
+        using Opener = test::Opener<Panel>;
+        auto& opener = session->open<Opener>();
+        QCOMPARE(role(opener.window()), QAccessible::Window);
+        Panel* panel = opener.press();
+        QVERIFY(panel);
+        QCOMPARE(role(panel->window()), QAccessible::Dialog);
+        QVERIFY(QAccessible::queryAccessibleInterface(panel->window())->state().modal);
+        QCOMPARE(test::accessibleName(panel->window()), QString("Panel"));
+    }
+
+    // Alt with a key types nothing into a field; Alt and an access key still press the button.
+    void altNeverTypes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("unloaded");
+        QTest::newRow("Alt+P, no access key") << int(Qt::Key_P) << 0 << false;
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << 0 << false;
+        QTest::newRow("Alt+V, the access key of Volver") << int(Qt::Key_V) << 0 << true;
+    }
+    void altNeverTypes() {
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(bool, unloaded);
+        auto& form = session->open<Panel>();
+        test::type(form, "Masa", "70");
+        field(form)->setFocus();
+        QTest::keyClick(field(form), Qt::Key(key), Qt::AltModifier);
+        session->settle();
+        QCOMPARE(session->formCount(), unloaded ? 0 : 1); // an unloaded form is gone
+        if (!unloaded) {
+            QCOMPARE(field(form)->text(), QString("70"));
+            QCOMPARE(form.presses, presses);
+        }
+    }
+
+    // Enter presses the command button that has the focus; in a field it presses nothing.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("Enter on the button") << "Command1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("keypad Enter on the button")
+            << "Command1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space on the button") << "Command1" << int(Qt::Key_Space) << 0 << 1;
+        QTest::newRow("Enter in the field") << "Text1" << int(Qt::Key_Return) << 0 << 0;
+        QTest::newRow("Ctrl+Enter on the button")
+            << "Command1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, presses);
+        auto& form = session->open<Panel>();
+        QWidget* target = form.control(focus)->widget();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        session->settle();
+        QCOMPARE(form.presses, presses);
+        QVERIFY(form.loaded());
+        for (const auto* button : form.window()->findChildren<QPushButton*>()) {
+            QVERIFY(!button->isDefault()); // still no default buttons
+            QVERIFY(!button->autoDefault());
+        }
+    }
+
+    // The window manager is told both what it may do with a window and what it draws.
+    void windowHints_data() {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("controlBox");
+        QTest::addColumn<bool>("minButton");
+        QTest::addColumn<bool>("maxButton");
+        QTest::addColumn<uint>("functions");
+        QTest::addColumn<uint>("decorations");
+        // functions: resize 2, move 4, minimise 8, maximise 16, close 32; decorations: border 2,
+        // resize handle 4, title 8, menu 16, minimise button 32, maximise button 64.
+        QTest::newRow("main window: close box and minimise button")
+            << 3 << "Kinetra" << true << true << false << 44u << 58u;
+        QTest::newRow("form without a control box") << 3 << "Peso" << false << false << false << 4u << 10u;
+        QTest::newRow("single border, no control box")
+            << 1 << "Información sobre el autor" << false << false << false << 4u << 10u;
+        QTest::newRow("close box only") << 3 << "Acerca de..." << true << false << false << 36u << 26u;
+        QTest::newRow("sizable with close box and maximise button")
+            << 2 << "Ventana" << true << false << true << 54u << 94u;
+        QTest::newRow("splash: no caption, no control box") << 3 << "" << false << false << false << 0u << 0u;
+        QTest::newRow("no border") << 0 << "Sin borde" << true << true << true << 0u << 0u;
+    }
+    void windowHints() {
+        QFETCH(int, border);
+        QFETCH(QString, caption);
+        QFETCH(bool, controlBox);
+        QFETCH(bool, minButton);
+        QFETCH(bool, maxButton);
+        QFETCH(uint, functions);
+        QFETCH(uint, decorations);
+        rt::FormDesign d{.caption = caption,
+                         .border = rt::BorderStyle(border),
+                         .controlBox = controlBox,
+                         .minButton = minButton,
+                         .maxButton = maxButton};
+        const rt::WindowHints hints = rt::windowHints(d);
+        QCOMPARE(hints.flags, 3u); // both stated
+        QCOMPARE(hints.functions, functions);
+        QCOMPARE(hints.decorations, decorations);
+    }
+
+    // Minimised by the window manager: only a form with a minimise button that takes input stays
+    // so; otherwise every form comes back (a form minimised goes with the forms beneath it).
+    void minimising_data() {
+        QTest::addColumn<bool>("minButton");
+        QTest::addColumn<bool>("formAbove");
+        QTest::addColumn<bool>("staysMinimised");
+        QTest::newRow("form without a minimise button") << false << false << false;
+        QTest::newRow("form with a minimise button") << true << false << true;
+        QTest::newRow("form with one, beneath a form without") << true << true << false;
+    }
+    void minimising() {
+        QFETCH(bool, minButton);
+        QFETCH(bool, formAbove);
+        QFETCH(bool, staysMinimised);
+        rt::Form& below = minButton ? static_cast<rt::Form&>(session->open<MinimisablePanel>())
+                                    : static_cast<rt::Form&>(session->open<Panel>());
+        rt::Form* above = nullptr;
+        if (formAbove) {
+            above = &session->runtime().show<Panel>();
+            session->settle();
+            above->window()->setWindowState(Qt::WindowMinimized);
+        }
+        below.window()->setWindowState(Qt::WindowMinimized);
+        session->settle();
+        QCOMPARE(below.window()->isMinimized(), staysMinimised);
+        if (above)
+            QVERIFY(!above->window()->isMinimized());
+    }
+
+#if defined(KINETRA_HAVE_XCB)
+    // Another X client destroys a modal form's window: the form is unloaded as its "Volver"
+    // would, and the form beneath takes input again.
+    void destroyedWindowUnloadsTheForm() {
+        using Opener = test::Opener<Panel>;
+        auto& opener = session->open<Opener>();
+        Panel* panel = opener.press();
+        QVERIFY(panel);
+        QVERIFY(!opener.takesInput());
+        xcb_destroy_notify_event_t event{};
+        event.response_type = XCB_DESTROY_NOTIFY;
+        event.window = xcb_window_t(panel->window()->winId());
+        event.event = event.window;
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &opener);
+        QVERIFY(opener.takesInput());
+        // A window of no form changes nothing.
+        event.window = xcb_window_t(opener.window()->winId() + 1000);
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+    }
+#endif
+};
+
+QTEST_MAIN(KeyboardAndWindows)
+#include "tst_keyboard_and_windows.moc"

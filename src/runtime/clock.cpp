@@ -63,7 +63,18 @@ Scheduler::~Scheduler() {
 }
 
 qint64 Scheduler::now() const {
-    return firing_ >= 0 ? firing_ : clock_->now();
+    return firing_ >= 0 ? firing_ : held_ >= 0 ? held_ : clock_->now();
+}
+
+Scheduler::Moment::Moment(Scheduler& scheduler)
+    : scheduler_(scheduler), outermost_(scheduler.firing_ < 0 && scheduler.held_ < 0) {
+    if (outermost_)
+        scheduler_.held_ = scheduler_.clock_->now();
+}
+
+Scheduler::Moment::~Moment() {
+    if (outermost_)
+        scheduler_.held_ = -1;
 }
 
 int Scheduler::add(Fire fire) {

@@ -94,8 +94,23 @@ public:
     ~Scheduler();
 
     Clock& clock() { return *clock_; }
-    // The time of the tick being run, or the clock's time between ticks.
+    // The time of the tick being run, else that of the event being handled, else the clock's.
     qint64 now() const;
+
+    // Holds the moment for the event being handled: the timers one handler starts (a form's
+    // at its Load) count from the same moment, however long the handler takes, so that
+    // timers of one design stay in step and fall due together where their periods meet.
+    class Moment {
+    public:
+        explicit Moment(Scheduler& scheduler);
+        ~Moment();
+        Moment(const Moment&) = delete;
+        Moment& operator=(const Moment&) = delete;
+
+    private:
+        Scheduler& scheduler_;
+        bool outermost_;
+    };
 
     // Classic unless a test asks for exact Intervals; applies to timers started from then on.
     void setPacing(Pacing pacing) { pacing_ = pacing; }
@@ -138,6 +153,7 @@ private:
     Pacing pacing_ = Pacing::Classic;
     int nextSlot_ = 0;
     qint64 firing_ = -1;
+    qint64 held_ = -1;
 };
 
 } // namespace kinetra::rt

@@ -157,6 +157,7 @@ void Runtime::unload(Form& form) {
 void Runtime::dispatch(Form& form, const std::function<void()>& handler) {
     if (ended_ || !form.loaded_)
         return;
+    const Scheduler::Moment moment(*scheduler_); // the timers it starts count from one moment
     ++depth_;
     try {
         handler();

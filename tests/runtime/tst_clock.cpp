@@ -156,6 +156,23 @@ private Q_SLOTS:
         QCOMPARE(timers.count("Step"), steps);
     }
 
+    // Timers started by one event count from its moment, even if a millisecond passes
+    // while its handler runs: the stop still falls due with the 41st step.
+    void timersOfOneEventStartTogether() {
+        Timers timers;
+        const int step = timers.add("Step");
+        const int stop = timers.add("Stop", [&] { timers.scheduler.stop(step); });
+        {
+            const rt::Scheduler::Moment load(timers.scheduler);
+            timers.scheduler.start(step, 75);
+            timers.clock().advance(1); // the handler takes a while
+            timers.scheduler.start(stop, 4500);
+        }
+        timers.clock().advance(20000);
+        QCOMPARE(timers.count("Step"), 40);
+        QCOMPARE(timers.log.filter(QRegularExpression("^Stop@")).front(), QString("Stop@4510"));
+    }
+
     // Three timers run from 0 (periods 110, 220 and 3795); at 1000 ms the clock, due to wake
     // at 1100, wakes only `late` ms later in one go. Up to 250 ms past the earliest due tick
     // (a busy machine) every missed tick runs, in order; further (a stopped process, a

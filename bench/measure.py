@@ -408,8 +408,10 @@ def machine():
         debian = "?"
     qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6widgets6"],
                         capture_output=True, text=True).stdout or "?"
+    load = os.getloadavg()[2]  # what else the machine was doing meanwhile
     return (f"{cpu}, {os.cpu_count()} logical CPUs, {mem} MiB; Linux {platform.release()}, "
-            f"Debian {debian}, Qt {qt}; Xvfb {ARGS.screen} with openbox")
+            f"Debian {debian}, Qt {qt}; Xvfb {ARGS.screen} with openbox; load average over the "
+            f"last 15 minutes {load:.1f}")
 
 
 def verdict(ok):

@@ -161,7 +161,7 @@ def memory():
         splash, main = run.wait_maps(2)
         if i > 0:
             peaks["kinetra"].append(run.status("VmHWM"))
-            handover.append(main[1] - splash[1] - 4000)
+            handover.append(main[1] - splash[1] - HAND_OVER)
         run.stop()
         run = bare()
         run.wait_maps(1)
@@ -198,16 +198,16 @@ def idle():
     run = kinetra()
     main = run.wait_maps(2)[1][2]
     measure(run, "main window")
-    # The weight calculator (every 0.5 s) with a mass typed in: each tick writes the weight.
+    # The weight calculator (every 0.55 s) with a mass typed in: each tick writes the weight.
     xdotool("windowactivate", "--sync", main)
     xdotool("key", "--clearmodifiers", "alt+e")  # "P&eso"
     calculator = run.wait_maps(3)[2][2]
     settle(0.3)
     xdotool("type", "--window", calculator, "--delay", "50", "75")
-    measure(run, "weight calculator, mass typed (ticks every 0.5 s)")
+    measure(run, "weight calculator, mass typed (ticks every 0.55 s)")
     click_twips(calculator, 3000, 1200, 1215, 495)  # "Volver"
     settle(0.5)
-    # The heat calculator (a tick every 0.1 s) with a material chosen: each tick writes its
+    # The heat calculator (a tick every 0.11 s) with a material chosen: each tick writes its
     # specific heat.
     xdotool("windowactivate", "--sync", main)
     xdotool("key", "--clearmodifiers", "alt+a")  # "C&alor"
@@ -216,7 +216,7 @@ def idle():
     click_twips(calculator, 3480, 1800, 2655, 315)  # the material list
     settle(0.5)
     xdotool("key", "Down", "Return")
-    measure(run, "heat calculator, material chosen (ticks every 0.1 s)")
+    measure(run, "heat calculator, material chosen (ticks every 0.11 s)")
     run.stop()
     return result
 
@@ -234,26 +234,30 @@ class Scene:
         self.pictures = pictures  # accessible name: (last left, last top, twips a step)
 
 
-# The end positions of the exact-interval timelines, relative to each picture's container,
-# as tests/explanations/ check them on the manual clock. A picture that its storyboard hides
-# at the end is compared where it was last seen.
+# The end positions of the classic timelines (every Interval rounded up to whole 55 ms system
+# ticks, the program's pacing), relative to each picture's container, as tests/explanations/
+# check them on the manual clock. A picture that its storyboard hides at the end is compared
+# where it was last seen.
 SCENES = [
-    Scene("Form10 accelerated motion", ["M.R.U.A", "?"], 11750, 11740,
-          {"coche rojo y coche verde: el móvil": (7539, 1320, 49)}),
-    Scene("Form12 free fall", ["M.R.U.A", "?", "Caida libre"], 3300, 3280,
-          {"copo de nieve que cae": (2160, 2820, 30)}),
-    Scene("Form16 velocity example", ["Velocidad", "?"], 15000, 14960,
-          {"coche rojo y coche verde": (7720, 720, 40), "nube blanca": (-1240, 1920, 40)}),
-    Scene("Form14 Coulomb visualisation", ["Ley de Coulomb", "?"], 3000, 2960,
-          {"carga positiva Q": (300, 1320, 60), "carga positiva Q'": (5460, 1320, 60)}),
-    Scene("Form15 charges in space", ["Ley de Coulomb", "?", "Más"], 3500, 3450,
-          {"carga positiva Q1": (120, -360, 60), "carga positiva Q2": (6120, -360, 60),
-           "carga positiva Q3": (120, 5640, 60), "carga positiva Q4": (6120, 5640, 60),
-           "Q1": (-240, -360, 60), "Q2": (6600, -360, 60),
-           "Q3": (-240, 5760, 60), "Q4": (6600, 5640, 60)}),
-    Scene("Form22 gravitation visualisation", ["Ley de Newton", "?"], 4500, 4500,
-          {"masa M: la Tierra": (4320, 1560, 60), "masa M': un planeta rojo y azul": (2400, 1560, 60)}),
+    Scene("Form10 accelerated motion", ["M.R.U.A", "?"], 11825, 11770,
+          {"coche rojo y coche verde: el móvil": (6301, 1320, 49)}),
+    Scene("Form12 free fall", ["M.R.U.A", "?", "Caida libre"], 3300, 3245,
+          {"copo de nieve que cae": (2160, 2130, 30)}),
+    Scene("Form16 velocity example", ["Velocidad", "?"], 15015, 14960,
+          {"coche rojo y coche verde": (5680, 720, 40), "nube blanca": (800, 1920, 40)}),
+    Scene("Form14 Coulomb visualisation", ["Ley de Coulomb", "?"], 3025, 2970,
+          {"carga positiva Q": (900, 1320, 60), "carga positiva Q'": (4860, 1320, 60)}),
+    Scene("Form15 charges in space", ["Ley de Coulomb", "?", "Más"], 3520, 3410,
+          {"carga positiva Q1": (1020, 540, 60), "carga positiva Q2": (5220, 540, 60),
+           "carga positiva Q3": (1020, 4740, 60), "carga positiva Q4": (5220, 4740, 60),
+           "Q1": (660, 540, 60), "Q2": (5700, 540, 60),
+           "Q3": (660, 4860, 60), "Q4": (5700, 4740, 60)}),
+    Scene("Form22 gravitation visualisation", ["Ley de Newton", "?"], 4510, 4400,
+          {"masa M: la Tierra": (3120, 1560, 60), "masa M': un planeta rojo y azul": (3600, 1560, 60)}),
 ]
+
+# The splash's 4000 ms, paced to 73 system ticks.
+HAND_OVER = 4015
 
 
 def plain(text):
@@ -367,7 +371,7 @@ def timing(busy):
 def test_suite():
     # As the test command runs it: as many tests at once as there are cores. Three runs, the
     # median kept; the tests' own times are summed too (the suite one test after another).
-    jobs = os.cpu_count() or 1
+    jobs = ARGS.jobs or os.cpu_count() or 1
     runs = []
     for _ in range(3):
         started = time.monotonic()
@@ -404,8 +408,10 @@ def machine():
         debian = "?"
     qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6widgets6"],
                         capture_output=True, text=True).stdout or "?"
+    load = os.getloadavg()[2]  # what else the machine was doing meanwhile
     return (f"{cpu}, {os.cpu_count()} logical CPUs, {mem} MiB; Linux {platform.release()}, "
-            f"Debian {debian}, Qt {qt}; Xvfb {ARGS.screen} with openbox")
+            f"Debian {debian}, Qt {qt}; Xvfb {ARGS.screen} with openbox; load average over the "
+            f"last 15 minutes {load:.1f}")
 
 
 def verdict(ok):
@@ -443,7 +449,8 @@ def write_report(start_ms, peaks, handover, timings, cpu, suite):
         "",
         "## Hand-over from the splash",
         "",
-        "The main window's appearance, after the splash's, in milliseconds from 4000 "
+        f"The main window's appearance, after the splash's, in milliseconds from {HAND_OVER} (its 4000 ms "
+        "paced to whole 55 ms system ticks) "
         f"({len(handover)} runs): median {med(handover):+.1f}, from {min(handover):+.1f} to "
         f"{max(handover):+.1f}; goal within ±15: {verdict(all(abs(h) <= 15 for h in handover))}.",
         "",
@@ -452,8 +459,9 @@ def write_report(start_ms, peaks, handover, timings, cpu, suite):
         "Each animation is opened from the main window, as a user opens it, and played in real time;",
         "its moving pictures are followed through the accessibility tree until the storyboard has",
         "ended. The table gives where each picture ended (the last place it was seen, in twips from",
-        "its container) against the end of its exact-interval timeline, as tests/explanations/ check",
-        "it, and the difference in ticks of that picture's step. \"Busy\" runs Kinetra on two CPUs",
+        "its container) against the end of its classic timeline (every Interval rounded up to whole",
+        "55 ms system ticks, the program's pacing), as tests/explanations/ check it, and the",
+        "difference in ticks of that picture's step. \"Busy\" runs Kinetra on two CPUs",
         f"({ARGS.cpus}) that two busy-looping processes share with it. Goal: 0 ticks idle, at most one",
         "busy.",
         "",
@@ -515,6 +523,7 @@ def main():
     parser.add_argument("--idle-seconds", type=float, default=30)
     parser.add_argument("--cpus", default="0,1", help="the two CPUs of the busy timing run")
     parser.add_argument("--screen", default="1024x768")
+    parser.add_argument("--jobs", type=int, help="tests at once in the suite's timing (default: every core)")
     parser.add_argument("--only", help="one part: startup, memory, timing, idle, tests")
     ARGS = parser.parse_args()
 

@@ -5,7 +5,8 @@
 
 namespace kinetra {
 
-// Form23: the start-up form. It stays four seconds, then hands over to the main window.
+// Form23: the start-up form. It stays four seconds (4015 ms, paced to whole 55 ms system
+// ticks), then hands over to the main window.
 class Splash final : public rt::Form {
 public:
     Splash();

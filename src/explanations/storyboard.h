@@ -12,6 +12,10 @@
 //     Storyboard("t1", 75, true, {Move("i1", 50)}),
 //     Storyboard("t2", 3000, true, {Disable("t1"), Hide("s1"), Show("s2"), Enable("t3")}),
 //
+// The runtime's clock paces the ticks: each Interval rounded up to whole 55 ms system ticks
+// (75 ms -> 110), the timer declared later first when two fall due together. The sketches
+// each storyboard shows at its end are laid out for that pacing.
+//
 // "Repetir" unloads the form and shows it again, from its design state, for the same
 // opener; "Volver" unloads it.
 

@@ -15,10 +15,8 @@ RealClock::RealClock()
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, context_.get(), [this] {
-        // A machine that was suspended for seconds does not replay every missed tick.
-        constexpr qint64 maxLag = 5000;
         if (scheduler_)
-            scheduler_->runDue(now(), maxLag);
+            scheduler_->runDue(now(), Scheduler::stallLimit);
     });
 }
 
@@ -43,6 +41,19 @@ void ManualClock::advance(qint64 ms) {
     now_ = target;
 }
 
+void ManualClock::wakeLate(qint64 ms) {
+    now_ += std::max<qint64>(ms, 0);
+    if (scheduler_)
+        scheduler_->runDue(now_, Scheduler::stallLimit);
+}
+
+int Scheduler::period(int interval, Pacing pacing) {
+    interval = std::max(interval, 1);
+    if (pacing == Pacing::Exact)
+        return interval;
+    return (interval + systemTick - 1) / systemTick * systemTick;
+}
+
 Scheduler::Scheduler(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
     clock_->scheduler_ = this;
 }
@@ -52,7 +63,18 @@ Scheduler::~Scheduler() {
 }
 
 qint64 Scheduler::now() const {
-    return firing_ >= 0 ? firing_ : clock_->now();
+    return firing_ >= 0 ? firing_ : held_ >= 0 ? held_ : clock_->now();
+}
+
+Scheduler::Moment::Moment(Scheduler& scheduler)
+    : scheduler_(scheduler), outermost_(scheduler.firing_ < 0 && scheduler.held_ < 0) {
+    if (outermost_)
+        scheduler_.held_ = scheduler_.clock_->now();
+}
+
+Scheduler::Moment::~Moment() {
+    if (outermost_)
+        scheduler_.held_ = -1;
 }
 
 int Scheduler::add(Fire fire) {
@@ -72,10 +94,10 @@ void Scheduler::start(int slot, int interval) {
         return;
     stop(slot);
     Slot& s = it->second;
-    s.interval = std::max(interval, 1);
+    s.period = period(interval, pacing_);
     s.running = true;
-    s.due = now() + s.interval;
-    queue_.emplace(Key{s.due, s.rank, slot}, slot);
+    s.due = now() + s.period;
+    queue_.emplace(key(s, slot), slot);
     rewake();
 }
 
@@ -84,7 +106,7 @@ void Scheduler::stop(int slot) {
     if (it == slots_.end() || !it->second.running)
         return;
     Slot& s = it->second;
-    queue_.erase(Key{s.due, s.rank, slot});
+    queue_.erase(key(s, slot));
     s.running = false;
     rewake();
 }
@@ -99,33 +121,44 @@ void Scheduler::setTieRank(int slot, int rank) {
     if (it == slots_.end())
         return;
     Slot& s = it->second;
-    if (s.running) {
-        queue_.erase(Key{s.due, s.rank, slot});
-        queue_.emplace(Key{s.due, rank, slot}, slot);
-    }
+    if (s.running)
+        queue_.erase(key(s, slot));
     s.rank = rank;
+    if (s.running)
+        queue_.emplace(key(s, slot), slot);
 }
 
-void Scheduler::runDue(qint64 upTo, qint64 maxLag) {
+void Scheduler::runDue(qint64 upTo, qint64 stall) {
+    // A stall moves every timeline on together: each resumes where it stood, in step.
+    if (stall >= 0 && !queue_.empty() && upTo - queue_.begin()->first.due > stall)
+        delayAll(upTo - queue_.begin()->first.due);
     while (!queue_.empty()) {
         auto first = queue_.begin();
-        const Key key = first->first;
-        if (key.due > upTo)
+        const int slot = first->second;
+        const qint64 due = first->first.due;
+        if (due > upTo)
             break;
         queue_.erase(first);
-        Slot& s = slots_[key.slot];
+        Slot& s = slots_[slot];
         // The next due time is kept from this one, so ticks never drift.
-        qint64 next = key.due + s.interval;
-        if (maxLag >= 0 && upTo - next > maxLag)
-            next = upTo + s.interval;
-        s.due = next;
-        queue_.emplace(Key{s.due, s.rank, key.slot}, key.slot);
-        firing_ = key.due;
+        s.due = due + s.period;
+        queue_.emplace(key(s, slot), slot);
+        firing_ = due;
         Fire fire = s.fire; // the handler may remove its own slot
         fire();
         firing_ = -1;
     }
     rewake();
+}
+
+void Scheduler::delayAll(qint64 delay) {
+    std::map<Key, int> moved;
+    for (const auto& [k, slot] : queue_) {
+        Slot& s = slots_[slot];
+        s.due += delay;
+        moved.emplace(key(s, slot), slot);
+    }
+    queue_ = std::move(moved);
 }
 
 void Scheduler::rewake() {

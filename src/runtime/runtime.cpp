@@ -218,6 +218,7 @@ void Runtime::windowDestroyed(quintptr window) {
 void Runtime::dispatch(Form& form, const std::function<void()>& handler) {
     if (ended_ || !form.loaded_)
         return;
+    const Scheduler::Moment moment(*scheduler_); // the timers it starts count from one moment
     ++depth_;
     try {
         handler();

@@ -19,9 +19,12 @@ class Startup : public QObject {
 
     std::unique_ptr<test::Session> session;
 
+    // The splash's 4000 ms, paced to 73 system ticks of 55 ms.
+    static constexpr int handOver = 4015;
+
     rt::Form& mainWindow() {
         session->start<Splash>();
-        session->advance(4000);
+        session->advance(handOver);
         return *session->top();
     }
 
@@ -38,7 +41,16 @@ private Q_SLOTS:
         session.reset();
     }
 
+    void splashHandsOverAfterFourSeconds_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
+        QTest::addColumn<int>("at");
+        QTest::newRow("classic pacing") << rt::Pacing::Classic << int(handOver);
+        QTest::newRow("exact Interval") << rt::Pacing::Exact << 4000;
+    }
     void splashHandsOverAfterFourSeconds() {
+        QFETCH(rt::Pacing, pacing);
+        QFETCH(int, at);
+        session->setPacing(pacing);
         auto& splash = session->start<Splash>();
         QCOMPARE(splash.name(), QString("Form23"));
         QCOMPARE(splash.label("Label1").caption(), QString("Kinetra  1.0"));
@@ -57,7 +69,7 @@ private Q_SLOTS:
         // A screen reader knows the caption-less window by the program's title.
         QCOMPARE(test::accessibleName(splash.window()), QString("Kinetra  1.0"));
         QTest::mouseClick(splash.window(), Qt::LeftButton); // clicking does nothing
-        session->advance(3999);
+        session->advance(at - 1);
         QCOMPARE(session->formCount(), 1);
         QCOMPARE(session->top()->name(), QString("Form23"));
         session->advance(1);
@@ -73,7 +85,7 @@ private Q_SLOTS:
         auto& splash = session->start<Splash>();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(splash.window()->frameGeometry().center().x() / 2, screen.center().x() / 2);
-        session->advance(4000);
+        session->advance(handOver);
         auto& main = *session->top();
         QVERIFY(qAbs(main.window()->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(main.window()->frameGeometry().center().y() - screen.center().y()) <= 1);

@@ -21,13 +21,13 @@ enum class Law { Coulomb, Gravitation };
 // What a user sees of each calculator.
 struct Sheet {
     QString first, second; // the names of the two quantity fields
-    int interval;          // of the recomputation timer
+    int interval;          // the recomputation timer's period: 1500 or 1000 ms paced to 55 ms ticks
     QString unitForce;     // the force of 1 and 1 at 1 m: the constant itself
 };
 
 Sheet sheet(Law law) {
-    return law == Law::Coulomb ? Sheet{"1ª Carga", "2ª Carga", 1500, "9000000000"}
-                               : Sheet{"1ª Masa", "2ª Masa", 1000, "6,67E-11"};
+    return law == Law::Coulomb ? Sheet{"1ª Carga", "2ª Carga", 1540, "9000000000"}
+                               : Sheet{"1ª Masa", "2ª Masa", 1045, "6,67E-11"};
 }
 
 const char* lawName(Law law) {

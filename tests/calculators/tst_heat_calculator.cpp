@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The heat calculator and its factors page: q = c . m . (t2 - t1) every 1500 ms, the
-// specific heat from a list of materials every 100 ms.
+// The heat calculator and its factors page: q = c . m . (t2 - t1) every 1540 ms, the
+// specific heat from a list of materials every 110 ms (1500 and 100 ms paced to 55 ms ticks).
 #include "calculators/heat_calculator.h"
 #include "calculators/heat_factors_page.h"
 #include "calculators/physics/heat.h"
@@ -13,6 +13,10 @@
 using namespace kinetra;
 
 namespace {
+
+// The periods of the heat tick and the material tick.
+constexpr int heatTick = 1540;
+constexpr int materialTick = 110;
 
 // The main window's part: a form that opens the calculator.
 using Opener = test::Opener<HeatCalculator>;
@@ -68,12 +72,12 @@ private Q_SLOTS:
         QVERIFY(materials());
         QCOMPARE(materials()->currentText(), QString());
         QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
-        session->advance(3000);
+        session->advance(2 * heatTick);
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(text("Text5"), QString());
     }
 
-    // Each item of the list, at its place, and the value it writes within 100 ms.
+    // Each item of the list, at its place, and the value it writes within 110 ms.
     void materialWritesItsSpecificHeat_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("item");
@@ -99,7 +103,7 @@ private Q_SLOTS:
         test::type(*form, SpecificHeat, "1000");
         pick(item);
         QCOMPARE(form->comboBox("Combo1").listIndex(), index);
-        session->advance(49);
+        session->advance(materialTick - 50 - 1);
         QCOMPARE(text("Text2"), QString("1000"));
         session->advance(1);
         QCOMPARE(text("Text2"), value);
@@ -107,17 +111,17 @@ private Q_SLOTS:
 
     void typedSpecificHeatGivesWayToTheMaterial() {
         pick("Hierro: 752");
-        session->advance(100);
+        session->advance(materialTick);
         test::type(*form, SpecificHeat, "1000");
         QCOMPARE(text("Text2"), QString("1000"));
-        session->advance(100);
+        session->advance(materialTick);
         QCOMPARE(text("Text2"), QString("752"));
     }
 
     void keysPickTheNextMaterial() {
         QTest::keyClick(materials(), Qt::Key_Down);
         QTest::keyClick(materials(), Qt::Key_Down);
-        session->advance(100);
+        session->advance(materialTick);
         QCOMPARE(form->comboBox("Combo1").listIndex(), 1);
         QCOMPARE(text("Text2"), QString("2508"));
     }
@@ -125,7 +129,7 @@ private Q_SLOTS:
     // Editing the combo's text leaves no material selected: a typed specific heat stays.
     void editedComboTextDeselects() {
         pick("Agua: 4180");
-        session->advance(100);
+        session->advance(materialTick);
         test::type(materials(), "Madera");
         QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
         test::type(*form, SpecificHeat, "1760");
@@ -229,7 +233,7 @@ private Q_SLOTS:
         pick(material);
         test::type(*form, Final, final);
         test::type(*form, Initial, initial);
-        session->advance(1499);
+        session->advance(heatTick - 1);
         QCOMPARE(text("Text5"), QString());
         session->advance(1);
         QCOMPARE(text("Text5"), heat);
@@ -253,64 +257,65 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         fill("2", "4180", "80", "20");
-        session->advance(1500);
+        session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
         test::type(*form, field, typed);
-        session->advance(3000);
+        session->advance(2 * heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
     }
 
     void typedEnergyIsReplacedOnlyByAResult() {
         test::type(*form, Energy, "7");
-        session->advance(1500);
+        session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("7"));
         fill("1", "10", "3", "1");
-        session->advance(1500);
+        session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("20"));
     }
 
-    // A new material and both ticks due together: the heat uses whichever value the
-    // material tick has written by then.
+    // A new material and both ticks due together (at 1540 ms, the 14th material tick): the
+    // heat uses whichever value the material tick has written by then. The heat timer is
+    // declared later and ticks first, unless the material timer's tie rank puts it first.
     void newMaterialAndHeatDueTogether_data() {
-        QTest::addColumn<bool>("heatFirst");
-        QTest::addColumn<QString>("at1500");
-        QTest::newRow("material first") << false << "46680";
-        QTest::newRow("heat first") << true << "501600";
+        QTest::addColumn<bool>("materialFirst");
+        QTest::addColumn<QString>("atTheTie");
+        QTest::newRow("material first") << true << "46680";
+        QTest::newRow("heat first") << false << "501600";
     }
     void newMaterialAndHeatDueTogether() {
-        QFETCH(bool, heatFirst);
-        QFETCH(QString, at1500);
-        if (heatFirst)
-            form->timer("Timer1").setTieRank(-1);
+        QFETCH(bool, materialFirst);
+        QFETCH(QString, atTheTie);
+        if (materialFirst)
+            form->timer("Timer2").setTieRank(-1);
         test::type(*form, Mass, "2");
         pick("Agua: 4180");
         test::type(*form, Final, "80");
         test::type(*form, Initial, "20");
-        session->advance(1450);
+        session->advance(heatTick - materialTick); // the 13th material tick
         pick("Cobre: 389");
-        session->advance(50);
+        session->advance(materialTick);
         QCOMPARE(text("Text2"), QString("389"));
-        QCOMPARE(text("Text5"), at1500);
-        session->advance(1500);
+        QCOMPARE(text("Text5"), atTheTie);
+        session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("46680"));
     }
 
     void clearButtonEmptiesFieldsAndMaterial() {
         fill("2", "", "80", "20");
         pick("Agua: 4180");
-        session->advance(1500);
+        session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
         test::click(*form, "Borrar datos");
         for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"})
             QCOMPARE(text(field), QString());
         QCOMPARE(materials()->currentText(), QString());
         QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
-        session->advance(3000);
+        session->advance(2 * heatTick);
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(text("Text5"), QString());
         QCOMPARE(materials()->count(), 12);
         pick("Vidrio: 836");
-        session->advance(100);
+        session->advance(materialTick);
         QCOMPARE(text("Text2"), QString("836"));
     }
 
@@ -328,7 +333,7 @@ private Q_SLOTS:
         QVERIFY(page);
         QCOMPARE(page->caption(), QString("Factores del calor transferido"));
         QVERIFY(!form->takesInput());
-        session->advance(1500);
+        session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
         if (closeBox)
             page->window()->close();
@@ -343,7 +348,7 @@ private Q_SLOTS:
     void backClosesAndReopensInTheDesignState() {
         fill("2", "", "80", "20");
         pick("Agua: 4180");
-        session->advance(1500);
+        session->advance(heatTick);
         test::click(*form, "Volver");
         session->settle();
         QCOMPARE(session->formCount(), 1);
@@ -351,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(materials()->count(), 12);
         QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
-        session->advance(1500);
+        session->advance(heatTick);
         for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"})
             QCOMPARE(text(field), QString());
     }

@@ -16,6 +16,11 @@ using namespace kinetra;
 
 namespace {
 
+// The periods of the position tick and the equation tick: 1500 and 1250 ms paced to whole
+// 55 ms system ticks.
+constexpr int positionTick = 1540;
+constexpr int equationTick = 1265;
+
 // The form beneath the calculator, standing in for the main window's button.
 using Opener = test::Opener<MotionCalculator>;
 
@@ -139,7 +144,7 @@ private Q_SLOTS:
 
         auto& form = open();
         fill(form, v0, x0, a, t0, t1);
-        session->advance(1499);
+        session->advance(positionTick - 1);
         QCOMPARE(text(form, "Text7"), QString());
         QCOMPARE(text(form, "text1"), QString());
         session->advance(1);
@@ -175,12 +180,12 @@ private Q_SLOTS:
         QFETCH(QString, equation);
         auto& form = open();
         fill(form, "3", "5", "9,8", "1", "3");
-        session->advance(1500);
+        session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
         QCOMPARE(text(form, "text1"), "0,0306");
 
         test::type(form, field, typed);
-        session->advance(3000);
+        session->advance(2 * positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
         QCOMPARE(text(form, "text1"), "0,0306");
         QCOMPARE(text(form, "Text12"), equation);
@@ -193,7 +198,7 @@ private Q_SLOTS:
             {velocity, "3"}, {abscissa, "5"}, {acceleration, "9,8"}, {initialTime, "1"}, {finalTime, "3"}};
         test::type(form, field, example[field]);
         test::type(form, abscissa, "6");
-        session->advance(1500);
+        session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "31,6");
         QCOMPARE(text(form, "text1"), "0,0316");
     }
@@ -233,11 +238,11 @@ private Q_SLOTS:
         test::type(form, acceleration, inputs[2]);
         test::type(form, initialTime, inputs[3]);
         form.textBox("Text12").setText("antes"); // the tick rewrites it every time
-        session->advance(1249);
+        session->advance(equationTick - 1);
         QCOMPARE(text(form, "Text12"), "antes");
         session->advance(1);
         QCOMPARE(text(form, "Text12"), equation);
-        session->advance(3000);
+        session->advance(2 * positionTick);
         QCOMPARE(text(form, "Text12"), equation);
         QCOMPARE(text(form, "Text7"), QString());
         QCOMPARE(text(form, "text1"), QString());
@@ -246,13 +251,13 @@ private Q_SLOTS:
     void equationFollowsTheFields() {
         auto& form = open();
         fill(form, "3", "5", "9,8", "1", "3");
-        session->advance(1250);
+        session->advance(equationTick);
         QCOMPARE(text(form, "Text12"), "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
         test::type(form, abscissa, "0");
-        session->advance(1250);
+        session->advance(equationTick);
         QCOMPARE(text(form, "Text12"), "3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
         test::type(form, acceleration, "");
-        session->advance(1250);
+        session->advance(equationTick);
         QCOMPARE(text(form, "Text12"), QString());
         // The equation's field is read-only.
         test::type(form, "Ecuación general en función del tiempo", "x");
@@ -366,7 +371,7 @@ private Q_SLOTS:
             test::click(form, option);
         for (qsizetype i = 0; i < fields.size(); ++i)
             test::type(form, fields[i], typed[i]);
-        session->advance(1500);
+        session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), metres);
         QCOMPARE(text(form, "text1"), kilometres);
         QCOMPARE(text(form, "Text12"), equation);
@@ -381,7 +386,7 @@ private Q_SLOTS:
         test::type(form, velocity, "3");
         test::type(form, abscissa, "5");
         test::type(form, finalTime, "3");
-        session->advance(1500);
+        session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "58,1");
         QCOMPARE(text(form, "text1"), "0,0581");
         const QString equation = "5 + 3 .( t - 0 )  + 9,8 / 2 .(t- 0 )^2";
@@ -395,18 +400,18 @@ private Q_SLOTS:
                 QCOMPARE(text(form, field), QString());
         for (const QString& field : optionFields)
             QVERIFY(form.textBox(field).enabled());
-        QCOMPARE(text(form, "Text12"), equation); // until the next equation tick, at 2500 ms
-        session->advance(999);
+        QCOMPARE(text(form, "Text12"), equation); // until the next equation tick, at 2530 ms
+        session->advance(2 * equationTick - positionTick - 1);
         QCOMPARE(text(form, "Text12"), equation);
         session->advance(1);
         QCOMPARE(text(form, "Text12"), QString());
-        session->advance(3000);
+        session->advance(2 * positionTick);
         for (const QString& field : allFields)
             QCOMPARE(text(form, field), QString());
 
         // The timers go on.
         fill(form, "3", "5", "9,8", "1", "3");
-        session->advance(1500);
+        session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
     }
 
@@ -447,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(explanation);
         QCOMPARE(explanation->opener(), &form);
         QVERIFY(!form.takesInput());
-        session->advance(1500);
+        session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
         QCOMPARE(text(form, "Text12"), "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
 
@@ -461,14 +466,14 @@ private Q_SLOTS:
         auto& form = open();
         test::click(form, "Caida libre");
         fill(form, "3", "5", "", "1", "3");
-        session->advance(1500);
+        session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
 
         test::click(form, "Volver");
         session->settle();
         QCOMPARE(session->top(), opener);
         QVERIFY(opener->takesInput());
-        session->advance(3000); // the timers went with the form
+        session->advance(2 * positionTick); // the timers went with the form
 
         auto* again = opener->press();
         QVERIFY(again);

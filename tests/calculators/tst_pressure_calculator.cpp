@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pressure calculator: every 1500 ms it solves p = F / S for whichever of pressure,
-// force and surface is missing.
+// The pressure calculator: every 1540 ms (1500 paced to 55 ms system ticks) it solves p = F / S for whichever
+// of pressure, force and surface is missing.
 #include "calculators/physics/pressure.h"
 #include "calculators/pressure_calculator.h"
 #include "support/session.h"
@@ -8,6 +8,11 @@
 #include <QTest>
 
 using namespace kinetra;
+
+namespace {
+// The recomputation timer's period: 1500 ms paced to 28 system ticks of 55 ms.
+constexpr int period = 1540;
+} // namespace
 
 namespace {
 
@@ -130,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, pressure);
         QFETCH(QStringList, after);
         fill(force, surface, pressure);
-        session->advance(1499);
+        session->advance(period - 1);
         QCOMPARE(fields(), (QStringList{force, surface, pressure}));
         session->advance(1);
         QCOMPARE(fields(), after);
@@ -139,54 +144,54 @@ private Q_SLOTS:
     // A solved force makes the row full: the next tick recomputes the pressure from it.
     void solvedForceIsFollowedByThePressure() {
         fill("", "4", "2,50");
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "4", "2,50"}));
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
     }
 
     // To solve for the surface again, it must be emptied first.
     void fullRowSolvesOnlyThePressure() {
         fill("10", "4", "");
-        session->advance(1500);
+        session->advance(period);
         test::type(*form, "Presión Final", "5");
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
         test::type(*form, "Superficie", "");
         test::type(*form, "Presión Final", "5");
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "2", "5"}));
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "2", "5"}));
     }
 
     void failedTickKeepsTheLastPressure() {
         fill("10", "4", "");
-        session->advance(1500);
+        session->advance(period);
         test::type(*form, "Superficie", "0");
-        session->advance(3000);
+        session->advance(2 * period);
         QCOMPARE(form->textBox("Text3").text(), QString("2,5"));
         test::type(*form, "Superficie", "5");
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(form->textBox("Text3").text(), QString("2"));
     }
 
     void clearButtonEmptiesEveryField() {
         fill("10", "4", "");
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
         test::click(*form, "Borrar datos");
         QCOMPARE(fields(), (QStringList{"", "", ""}));
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(fields(), (QStringList{"", "", ""}));
         fill("9", "3", "");
-        session->advance(1500);
+        session->advance(period);
         QCOMPARE(form->textBox("Text3").text(), QString("3"));
     }
 
     void backClosesAndReopensEmpty() {
         fill("10", "4", "");
-        session->advance(1500);
+        session->advance(period);
         test::click(*form, "Volver");
         session->settle();
         QCOMPARE(session->formCount(), 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The unit converter: one press of "Convertir" fills the empty field of each row once, 100 ms
-// later; a source that is not a number is tried again every 100 ms until the row settles.
+// The unit converter: one press of "Convertir" fills the empty field of each row once, 110 ms
+// later (the pair timers' 100 ms paced to two 55 ms system ticks); a source that is not a
+// number is tried again every 110 ms until the row settles.
 #include "calculators/physics/conversions.h"
 #include "calculators/unit_converter.h"
 #include "support/session.h"
@@ -10,6 +11,9 @@
 using namespace kinetra;
 
 namespace {
+
+// The pair timers' period.
+constexpr int tick = 110;
 
 // The main window's part: a form that opens the converter.
 using Opener = test::Opener<UnitConverter>;
@@ -52,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(all(), QStringList(8, QString()));
     }
 
-    // A value typed on one side; "Convertir"; 100 ms later the other side.
+    // A value typed on one side; "Convertir"; 110 ms later the other side.
     void convertsTowardsTheEmptyField_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("typed");
@@ -112,7 +116,7 @@ private Q_SLOTS:
         session->advance(1000);
         QCOMPARE(text(to), QString()); // nothing without a press
         convert();
-        session->advance(99);
+        session->advance(tick - 1);
         QCOMPARE(text(to), QString());
         session->advance(1);
         QCOMPARE(text(to), result);
@@ -125,7 +129,7 @@ private Q_SLOTS:
         test::type(*form, "atm", "2");
         test::type(*form, "K", "300");
         convert();
-        session->advance(100);
+        session->advance(tick);
         QCOMPARE(all(), (QStringList{"36", "1", "2", "27", "10", "9,8", "202650", "300"}));
     }
 
@@ -144,20 +148,20 @@ private Q_SLOTS:
     void convertsOncePerPress() {
         test::type(*form, "Km/h", "36");
         convert();
-        session->advance(100);
+        session->advance(tick);
         QCOMPARE(text("m/s"), QString("10"));
         QTest::mouseDClick(form->textBox("Text8").widget(), Qt::LeftButton);
         test::type(*form, "Km/h", "72");
         session->advance(2000);
         QCOMPARE(text("m/s"), QString());
         convert();
-        session->advance(100);
+        session->advance(tick);
         QCOMPARE(text("m/s"), QString("20"));
         for (const char* timer : {"Timer1", "Timer2", "Timer3", "Timer4"})
             QVERIFY(!form->timer(timer).enabled());
     }
 
-    // A source that is not a number: the row is tried again every 100 ms, without another
+    // A source that is not a number: the row is tried again every 110 ms, without another
     // press, until its text becomes a number; the other rows convert at once.
     void retriesUntilTheSourceIsANumber_data() {
         QTest::addColumn<QString>("from");
@@ -198,14 +202,14 @@ private Q_SLOTS:
         test::type(*form, from, bad);
         test::type(*form, otherLeft, "1");
         convert();
-        session->advance(100);
+        session->advance(tick);
         QVERIFY(!text(otherRight).isEmpty());
-        session->advance(900);
+        session->advance(9 * tick);
         QCOMPARE(text(to), QString());
         QCOMPARE(text(from), bad);
         session->advance(50);
         test::type(*form, from, good);
-        session->advance(49);
+        session->advance(tick - 50 - 1);
         QCOMPARE(text(to), QString());
         session->advance(1);
         QCOMPARE(text(to), result);
@@ -242,7 +246,7 @@ private Q_SLOTS:
             QTest::mouseDClick(form->textBox("Text1").widget(), Qt::LeftButton);
             break;
         }
-        session->advance(100); // this tick ends the retries
+        session->advance(tick); // this tick ends the retries
         test::type(*form, "Km/h", "72");
         test::type(*form, "m/s", "");
         session->advance(1000);
@@ -259,11 +263,11 @@ private Q_SLOTS:
         QCOMPARE(text("N"), QString("9,8"));
         test::type(*form, "N", "");
         convert();
-        session->advance(100);
+        session->advance(tick);
         QCOMPARE(text("N"), QString("9,8"));
         QCOMPARE(text("m/s"), QString());
         test::type(*form, "Km/h", "18");
-        session->advance(100);
+        session->advance(tick);
         QCOMPARE(text("m/s"), QString("5"));
     }
 

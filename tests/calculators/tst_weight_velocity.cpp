@@ -18,6 +18,10 @@ using namespace kinetra;
 
 namespace {
 
+// The recomputation timers' periods: 500 ms and 1000 ms paced to whole 55 ms system ticks.
+constexpr int weightTick = 550;
+constexpr int velocityTick = 1045;
+
 // The form beneath the calculators, standing in for the main window's two buttons.
 using Opener = test::Opener<WeightCalculator, VelocityCalculator>;
 
@@ -122,7 +126,7 @@ void TestWeightVelocity::formulasFailBeyondDoubleRange() {
 
 // --- Form3 ------------------------------------------------------------------------------------
 
-// From a shown weight of 9,8 (mass 1), the mass is typed over; the next tick, 500 ms after the
+// From a shown weight of 9,8 (mass 1), the mass is typed over; the next tick, 550 ms after the
 // last, shows the result, or keeps 9,8 when the tick is abandoned.
 void TestWeightVelocity::weight_data() {
     QTest::addColumn<QString>("mass");
@@ -158,13 +162,13 @@ void TestWeightVelocity::weight() {
     QVERIFY(opened);
     auto& form = *opened;
     test::type(form, "Masa", "1");
-    session->advance(499);
+    session->advance(weightTick - 1);
     QCOMPARE(text(form, "Text2"), QString());
     session->advance(1);
     QCOMPARE(text(form, "Text2"), "9,8");
 
     test::type(form, "Masa", mass);
-    session->advance(499);
+    session->advance(weightTick - 1);
     QCOMPARE(text(form, "Text2"), "9,8");
     session->advance(1);
     QCOMPARE(text(form, "Text2"), weight);
@@ -187,12 +191,12 @@ void TestWeightVelocity::weightResultTypedIsReplaced() {
     QVERIFY(opened);
     auto& form = *opened;
     test::type(form, "Masa", mass);
-    session->advance(500);
+    session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), weight);
 
     test::type(form, "Peso resultante", "123");
     QCOMPARE(text(form, "Text2"), "123");
-    session->advance(500);
+    session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), weight);
 }
 
@@ -201,7 +205,7 @@ void TestWeightVelocity::weightClearButton() {
     QVERIFY(opened);
     auto& form = *opened;
     test::type(form, "Masa", "70");
-    session->advance(500);
+    session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "686");
 
     test::click(form, "Borrar datos");
@@ -211,14 +215,14 @@ void TestWeightVelocity::weightClearButton() {
     QCOMPARE(text(form, "Text2"), QString());
     // The timer goes on.
     test::type(form, "Masa", "2,5");
-    session->advance(500);
+    session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "24,5");
 }
 
 // --- Form13 -----------------------------------------------------------------------------------
 
 // From a shown velocity of 0 (all three inputs "0"), the inputs are typed over; the next tick,
-// a second after the last, shows the result, or keeps 0 when the tick is abandoned.
+// 1045 ms after the last, shows the result, or keeps 0 when the tick is abandoned.
 void TestWeightVelocity::velocity_data() {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("acceleration");
@@ -279,13 +283,13 @@ void TestWeightVelocity::velocity() {
     QVERIFY(opened);
     auto& form = *opened;
     fillVelocity(form, "0", "0", "0");
-    session->advance(999);
+    session->advance(velocityTick - 1);
     QCOMPARE(text(form, "Text4"), QString());
     session->advance(1);
     QCOMPARE(text(form, "Text4"), "0");
 
     fillVelocity(form, initial, acceleration, time);
-    session->advance(999);
+    session->advance(velocityTick - 1);
     QCOMPARE(text(form, "Text4"), "0");
     session->advance(1);
     QCOMPARE(text(form, "Text4"), velocity);
@@ -296,7 +300,7 @@ void TestWeightVelocity::velocityResultIsLocked() {
     QVERIFY(opened);
     auto& form = *opened;
     fillVelocity(form, "2", "3", "4");
-    session->advance(1000);
+    session->advance(velocityTick);
     QCOMPARE(text(form, "Text4"), "14");
     test::type(form, "Velocidad", "99");
     QCOMPARE(text(form, "Text4"), "14");
@@ -307,7 +311,7 @@ void TestWeightVelocity::velocityClearButton() {
     QVERIFY(opened);
     auto& form = *opened;
     fillVelocity(form, "2", "3", "4");
-    session->advance(1000);
+    session->advance(velocityTick);
     QCOMPARE(text(form, "Text4"), "14");
 
     test::click(form, "Borrar datos");
@@ -381,7 +385,7 @@ void TestWeightVelocity::reopeningAfterVolverStartsEmpty() {
     QVERIFY(calculator != &opener);
     for (qsizetype i = 0; i < fields.size(); ++i)
         test::type(*calculator, fields[i], typed[i]);
-    session->advance(1000);
+    session->advance(velocityTick);
 
     test::click(*calculator, "Volver");
     session->settle();
@@ -424,7 +428,7 @@ void TestWeightVelocity::questionMarkKeepsCalculatorTicking() {
     QCOMPARE(explanation->opener(), &calculator);
     QVERIFY(!calculator.takesInput());
 
-    session->advance(800);
+    session->advance((weight ? weightTick : velocityTick) - 200); // the first tick
     QCOMPARE(text(calculator, result), weight ? "686" : "14");
 
     test::click(*explanation, "Volver");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The force visualisations: Coulomb's repulsion (Form14), the charges in space (Form15) and
-// the gravitational attraction (Form22), played on the manual clock.
+// the gravitational attraction (Form22), played on the manual clock under the program's
+// classic pacing (Timer1 every 110 ms) and at exact Intervals.
 #include "calculators/coulomb_calculator.h"
 #include "calculators/gravitation_calculator.h"
 #include "explanations/charges_in_space.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace kinetra;
 
@@ -77,8 +79,11 @@ class ForceVisualisations : public QObject {
     static QString sceneName(Scene scene) {
         return scene == Scene::Coulomb ? "Form14" : scene == Scene::Space ? "Form15" : "Form22";
     }
-    static int storyLength(Scene scene) {
-        return scene == Scene::Coulomb ? 3000 : scene == Scene::Space ? 3500 : 4500;
+    // When the sketch appears: Timer2's first tick.
+    static int storyLength(Scene scene, rt::Pacing pacing = rt::Pacing::Classic) {
+        if (pacing == rt::Pacing::Exact)
+            return scene == Scene::Coulomb ? 3000 : scene == Scene::Space ? 3500 : 4500;
+        return scene == Scene::Coulomb ? 3025 : scene == Scene::Space ? 3520 : 4510;
     }
     static const QStringList& sketch(Scene scene) {
         return scene == Scene::Coulomb ? coulombSketch
@@ -91,33 +96,60 @@ class ForceVisualisations : public QObject {
         QTest::newRow("Form15") << Scene::Space;
         QTest::newRow("Form22") << Scene::Gravitation;
     }
+    static void addScenesAndPacings() {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<rt::Pacing>("pacing");
+        for (auto [pacing, name] :
+             {std::pair{rt::Pacing::Classic, "classic"}, {rt::Pacing::Exact, "exact"}}) {
+            QTest::addRow("Form14, %s", name) << Scene::Coulomb << pacing;
+            QTest::addRow("Form15, %s", name) << Scene::Space << pacing;
+            QTest::addRow("Form22, %s", name) << Scene::Gravitation << pacing;
+        }
+    }
 
 private Q_SLOTS:
     void init() { session = std::make_unique<test::Session>(); }
     void cleanup() { session.reset(); }
 
+    // Classic: 27 steps (110 to 2970 ms), the sketch at 3025 ms; the charges rest at 900 and
+    // 4860, the ends of the distance line at their inner edges. Exact: 37 steps.
     void coulombStoryboard_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
         QTest::addColumn<int>("ms");
         QTest::addColumn<int>("left");  // Image2, the left charge
         QTest::addColumn<int>("right"); // Image1, the right charge
         QTest::addColumn<int>("q");     // Label5, "Q"
         QTest::addColumn<int>("q2");    // Label4, "Q'"
         QTest::addColumn<bool>("sketched");
-        QTest::newRow("al abrir") << 0 << 2520 << 3240 << 2400 << 3600 << false;
-        QTest::newRow("antes del primer paso") << 79 << 2520 << 3240 << 2400 << 3600 << false;
-        QTest::newRow("primer paso") << 80 << 2460 << 3300 << 2340 << 3660 << false;
-        QTest::newRow("último paso") << 2960 << 300 << 5460 << 180 << 5820 << false;
-        QTest::newRow("justo antes del esquema") << 2999 << 300 << 5460 << 180 << 5820 << false;
-        QTest::newRow("esquema") << 3000 << 300 << 5460 << 180 << 5820 << true;
-        QTest::newRow("mucho después") << 60000 << 300 << 5460 << 180 << 5820 << true;
+        const auto classic = rt::Pacing::Classic;
+        QTest::newRow("classic: al abrir") << classic << 0 << 2520 << 3240 << 2400 << 3600 << false;
+        QTest::newRow("classic: antes del primer paso")
+            << classic << 109 << 2520 << 3240 << 2400 << 3600 << false;
+        QTest::newRow("classic: primer paso") << classic << 110 << 2460 << 3300 << 2340 << 3660 << false;
+        QTest::newRow("classic: último paso, 27") << classic << 2970 << 900 << 4860 << 780 << 5220 << false;
+        QTest::newRow("classic: justo antes del esquema")
+            << classic << 3024 << 900 << 4860 << 780 << 5220 << false;
+        QTest::newRow("classic: esquema") << classic << 3025 << 900 << 4860 << 780 << 5220 << true;
+        QTest::newRow("classic: mucho después") << classic << 60000 << 900 << 4860 << 780 << 5220 << true;
+        const auto exact = rt::Pacing::Exact;
+        QTest::newRow("exact: al abrir") << exact << 0 << 2520 << 3240 << 2400 << 3600 << false;
+        QTest::newRow("exact: antes del primer paso") << exact << 79 << 2520 << 3240 << 2400 << 3600 << false;
+        QTest::newRow("exact: primer paso") << exact << 80 << 2460 << 3300 << 2340 << 3660 << false;
+        QTest::newRow("exact: último paso, 37") << exact << 2960 << 300 << 5460 << 180 << 5820 << false;
+        QTest::newRow("exact: justo antes del esquema")
+            << exact << 2999 << 300 << 5460 << 180 << 5820 << false;
+        QTest::newRow("exact: esquema") << exact << 3000 << 300 << 5460 << 180 << 5820 << true;
+        QTest::newRow("exact: mucho después") << exact << 60000 << 300 << 5460 << 180 << 5820 << true;
     }
     void coulombStoryboard() {
+        QFETCH(rt::Pacing, pacing);
         QFETCH(int, ms);
         QFETCH(int, left);
         QFETCH(int, right);
         QFETCH(int, q);
         QFETCH(int, q2);
         QFETCH(bool, sketched);
+        session->setPacing(pacing);
         rt::Form& form = session->open<CoulombVisualisation>();
         session->advance(ms);
         QCOMPARE(form.image("Image2").left(), left);
@@ -129,24 +161,54 @@ private Q_SLOTS:
         QVERIFY(allVisible(form, coulombSketch, sketched));
     }
 
+    // At rest the distance line (1440 to 4800, with its end strokes out to 1320 and 4920)
+    // reaches from the left charge's inner edge to the right one's.
+    void coulombRestsAtTheDistanceLine() {
+        rt::Form& form = session->open<CoulombVisualisation>();
+        session->advance(3025);
+        const rt::Control& left = form.image("Image2");
+        const rt::Control& right = form.image("Image1");
+        QVERIFY(left.left() + left.width() >= 1320 && left.left() + left.width() <= 1440);
+        QVERIFY(right.left() >= 4800 && right.left() <= 4920);
+    }
+
+    // Classic: Timer1's 32nd tick and Timer2 are due together at 3520 ms; Timer2, declared
+    // later, goes first: 31 steps of 60 twips on each axis. Exact: 46 steps.
     void spaceStoryboard_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
         QTest::addColumn<int>("ms");
+        QTest::addColumn<bool>("stepFirst");
         QTest::addColumn<int>("travel"); // on each axis
         QTest::addColumn<bool>("sketched");
-        QTest::newRow("al abrir") << 0 << 0 << false;
-        QTest::newRow("primer paso") << 75 << 60 << false;
-        QTest::newRow("a mitad") << 1500 << 1200 << false;
-        QTest::newRow("último paso") << 3450 << 2760 << false;
-        QTest::newRow("justo antes del esquema") << 3499 << 2760 << false;
-        QTest::newRow("esquema") << 3500 << 2760 << true;
-        QTest::newRow("mucho después") << 60000 << 2760 << true;
+        const auto classic = rt::Pacing::Classic;
+        QTest::newRow("classic: al abrir") << classic << 0 << false << 0 << false;
+        QTest::newRow("classic: primer paso") << classic << 110 << false << 60 << false;
+        QTest::newRow("classic: a mitad") << classic << 1540 << false << 840 << false;
+        QTest::newRow("classic: último paso, 31") << classic << 3410 << false << 1860 << false;
+        QTest::newRow("classic: justo antes del esquema") << classic << 3519 << false << 1860 << false;
+        QTest::newRow("classic: esquema") << classic << 3520 << false << 1860 << true;
+        QTest::newRow("classic: empate, paso 32 primero") << classic << 3520 << true << 1920 << true;
+        QTest::newRow("classic: mucho después") << classic << 60000 << false << 1860 << true;
+        const auto exact = rt::Pacing::Exact;
+        QTest::newRow("exact: al abrir") << exact << 0 << false << 0 << false;
+        QTest::newRow("exact: primer paso") << exact << 75 << false << 60 << false;
+        QTest::newRow("exact: a mitad") << exact << 1500 << false << 1200 << false;
+        QTest::newRow("exact: último paso, 46") << exact << 3450 << false << 2760 << false;
+        QTest::newRow("exact: justo antes del esquema") << exact << 3499 << false << 2760 << false;
+        QTest::newRow("exact: esquema") << exact << 3500 << false << 2760 << true;
+        QTest::newRow("exact: mucho después") << exact << 60000 << false << 2760 << true;
     }
     // Each charge flies with its name towards its corner, so the names stay beside them.
     void spaceStoryboard() {
+        QFETCH(rt::Pacing, pacing);
         QFETCH(int, ms);
+        QFETCH(bool, stepFirst);
         QFETCH(int, travel);
         QFETCH(bool, sketched);
+        session->setPacing(pacing);
         rt::Form& form = session->open<ChargesInSpace>();
+        if (stepFirst)
+            form.timer("Timer1").setTieRank(-1);
         session->advance(ms);
         for (const Flight& f : flights) {
             QCOMPARE(form.image(f.name).left(), f.left + f.dx * travel);
@@ -155,42 +217,81 @@ private Q_SLOTS:
         QVERIFY(allVisible(form, spaceSketch, sketched));
     }
 
-    // The upper charges end mostly above the form, the lower ones below it.
+    // Classic pacing: each charge rests inside the form with its outer corner some 200 twips
+    // from the head of its corner arrow (at 840 or 5880 across, 360 or 5400 down). At exact
+    // Intervals the upper charges end mostly above the form, the lower ones below it.
+    void spaceEnd_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
+        QTest::addColumn<QList<QPoint>>("ends");
+        QTest::newRow("classic") << rt::Pacing::Classic
+                                 << QList<QPoint>{{1020, 540}, {5220, 540}, {1020, 4740}, {5220, 4740}};
+        QTest::newRow("exact") << rt::Pacing::Exact
+                               << QList<QPoint>{{120, -360}, {6120, -360}, {120, 5640}, {6120, 5640}};
+    }
     void spaceEnd() {
+        QFETCH(rt::Pacing, pacing);
+        QFETCH(QList<QPoint>, ends);
+        session->setPacing(pacing);
         rt::Form& form = session->open<ChargesInSpace>();
-        session->advance(3500);
-        const QList<QPoint> ends{{120, -360}, {6120, -360}, {120, 5640}, {6120, 5640}};
+        session->advance(storyLength(Scene::Space, pacing));
         int i = 0;
         for (const char* name : {"Image5", "Image8", "Image7", "Image6"}) {
             QCOMPARE(QPoint(form.image(name).left(), form.image(name).top()), ends[i++]);
         }
     }
 
+    // Classic: Timer1's 41st tick and Timer2 are due together at 4510 ms; Timer2, declared
+    // later, goes first: 40 steps, and the bodies stop just touching (3120 to 3600 and 3600 to
+    // 4080), between the heads of the two force arrows (2760 and 4440). Exact: the 60th step
+    // and Timer2 tie at 4500 ms, and the bodies have passed through each other.
     void gravitationStoryboard_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
         QTest::addColumn<int>("ms");
-        QTest::addColumn<bool>("sketchFirst"); // Timer2 wins the tie at 4500 ms
+        QTest::addColumn<bool>("sketchFirst"); // Timer2 wins the tie
         QTest::addColumn<int>("earth");        // Image2, M
         QTest::addColumn<int>("planet");       // Image1, M'
         QTest::addColumn<int>("m");            // Label5, "M"
         QTest::addColumn<int>("m2");           // Label4, "M'"
         QTest::addColumn<bool>("sketched");
+        const auto classic = rt::Pacing::Classic;
+        QTest::newRow("classic: al abrir") << classic << 0 << true << 720 << 6000 << 480 << 6480 << false;
+        QTest::newRow("classic: primer paso")
+            << classic << 110 << true << 780 << 5940 << 540 << 6420 << false;
+        QTest::newRow("classic: se tocan, paso 40")
+            << classic << 4400 << true << 3120 << 3600 << 2880 << 4080 << false;
+        QTest::newRow("classic: justo antes")
+            << classic << 4509 << true << 3120 << 3600 << 2880 << 4080 << false;
+        QTest::newRow("classic: empate, esquema antes del paso 41")
+            << classic << 4510 << true << 3120 << 3600 << 2880 << 4080 << true;
+        QTest::newRow("classic: empate, paso 41 y luego esquema")
+            << classic << 4510 << false << 3180 << 3540 << 2940 << 4020 << true;
+        QTest::newRow("classic: mucho después")
+            << classic << 60000 << true << 3120 << 3600 << 2880 << 4080 << true;
+        const auto exact = rt::Pacing::Exact;
         for (bool first : {false, true}) {
             const char* tie = first ? "esquema primero" : "paso primero";
-            QTest::addRow("al abrir, %s", tie) << 0 << first << 720 << 6000 << 480 << 6480 << false;
-            QTest::addRow("primer paso, %s", tie) << 75 << first << 780 << 5940 << 540 << 6420 << false;
-            QTest::addRow("se tocan, %s", tie) << 3000 << first << 3120 << 3600 << 2880 << 4080 << false;
-            QTest::addRow("paso 59, %s", tie) << 4425 << first << 4260 << 2460 << 4020 << 2940 << false;
-            QTest::addRow("justo antes, %s", tie) << 4499 << first << 4260 << 2460 << 4020 << 2940 << false;
+            QTest::addRow("exact: al abrir, %s", tie)
+                << exact << 0 << first << 720 << 6000 << 480 << 6480 << false;
+            QTest::addRow("exact: primer paso, %s", tie)
+                << exact << 75 << first << 780 << 5940 << 540 << 6420 << false;
+            QTest::addRow("exact: se tocan, %s", tie)
+                << exact << 3000 << first << 3120 << 3600 << 2880 << 4080 << false;
+            QTest::addRow("exact: paso 59, %s", tie)
+                << exact << 4425 << first << 4260 << 2460 << 4020 << 2940 << false;
+            QTest::addRow("exact: justo antes, %s", tie)
+                << exact << 4499 << first << 4260 << 2460 << 4020 << 2940 << false;
         }
-        QTest::newRow("empate: paso 60 y luego esquema")
-            << 4500 << false << 4320 << 2400 << 4080 << 2880 << true;
-        QTest::newRow("empate: esquema antes del paso 60")
-            << 4500 << true << 4260 << 2460 << 4020 << 2940 << true;
-        QTest::newRow("mucho después, 60 pasos") << 60000 << false << 4320 << 2400 << 4080 << 2880 << true;
-        QTest::newRow("mucho después, 59 pasos") << 60000 << true << 4260 << 2460 << 4020 << 2940 << true;
+        QTest::newRow("exact: empate, paso 60 y luego esquema")
+            << exact << 4500 << false << 4320 << 2400 << 4080 << 2880 << true;
+        QTest::newRow("exact: empate, esquema antes del paso 60")
+            << exact << 4500 << true << 4260 << 2460 << 4020 << 2940 << true;
+        QTest::newRow("exact: mucho después, 60 pasos")
+            << exact << 60000 << false << 4320 << 2400 << 4080 << 2880 << true;
+        QTest::newRow("exact: mucho después, 59 pasos")
+            << exact << 60000 << true << 4260 << 2460 << 4020 << 2940 << true;
     }
-    // The bodies touch at 3000 ms, pass through each other and have swapped sides by 4500 ms.
     void gravitationStoryboard() {
+        QFETCH(rt::Pacing, pacing);
         QFETCH(int, ms);
         QFETCH(bool, sketchFirst);
         QFETCH(int, earth);
@@ -198,9 +299,10 @@ private Q_SLOTS:
         QFETCH(int, m);
         QFETCH(int, m2);
         QFETCH(bool, sketched);
+        session->setPacing(pacing);
         rt::Form& form = session->open<GravitationVisualisation>();
-        if (sketchFirst)
-            form.timer("Timer2").setTieRank(-1);
+        if (!sketchFirst)
+            form.timer("Timer1").setTieRank(-1);
         session->advance(ms);
         QCOMPARE(form.image("Image2").left(), earth);
         QCOMPARE(form.image("Image1").left(), planet);
@@ -212,15 +314,17 @@ private Q_SLOTS:
 
     // "Repetir" after the sketch puts the scene back in its design state and replays it; a
     // single "Volver" then returns to the opener, however often "Repetir" was pressed.
-    void repeat_data() { addScenes(); }
+    void repeat_data() { addScenesAndPacings(); }
     void repeat() {
         QFETCH(Scene, scene);
+        QFETCH(rt::Pacing, pacing);
+        session->setPacing(pacing);
         rt::Form& first = openFromOpener(scene);
         QCOMPARE(first.name(), sceneName(scene));
         rt::Form* opener = first.opener();
         QVERIFY(opener);
         const int forms = session->formCount();
-        session->advance(storyLength(scene));
+        session->advance(storyLength(scene, pacing));
         QVERIFY(allVisible(first, sketch(scene), true));
 
         for (int i = 0; i < 3; ++i) {
@@ -239,7 +343,7 @@ private Q_SLOTS:
                     QCOMPARE(c->left(), row->left);
                     QCOMPARE(c->top(), row->top);
                 }
-            session->advance(storyLength(scene) - 1);
+            session->advance(storyLength(scene, pacing) - 1);
             QVERIFY(allVisible(again, sketch(scene), false));
             session->advance(1);
             QVERIFY(allVisible(again, sketch(scene), true));
@@ -256,15 +360,15 @@ private Q_SLOTS:
         test::click(calculator, "Visualización de la ley de Coulomb"); // the "?"
         rt::Form& coulomb = *session->top();
         session->advance(1000);
-        QCOMPARE(coulomb.image("Image2").left(), 2520 - 12 * 60);
+        QCOMPARE(coulomb.image("Image2").left(), 2520 - 9 * 60); // a step every 110 ms
         test::click(coulomb, "Más");
         rt::Form& space = *session->top();
         QCOMPARE(space.name(), QString("Form15"));
         QVERIFY(!coulomb.takesInput());
 
         session->advance(2500);
-        QCOMPARE(coulomb.image("Image2").left(), 300);
-        QCOMPARE(coulomb.image("Image1").left(), 5460);
+        QCOMPARE(coulomb.image("Image2").left(), 900);
+        QCOMPARE(coulomb.image("Image1").left(), 4860);
         QVERIFY(allVisible(coulomb, coulombSketch, true));
         QVERIFY(allVisible(space, spaceSketch, false)); // 2500 ms into its own story
 

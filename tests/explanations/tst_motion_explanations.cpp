@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accelerated-motion explanation and the free-fall explanation it opens: their
-// storyboards at exact intervals, both outcomes of a tie, "Repetir", "Volver" and the chain
-// of forms from the calculator.
+// storyboards under the program's classic pacing and at exact Intervals, both outcomes of a
+// tie, a stall, "Repetir", "Volver" and the chain of forms from the calculator.
 
 #include "calculators/motion_calculator.h"
 #include "explanations/free_fall_explanation.h"
@@ -71,59 +71,145 @@ private Q_SLOTS:
 
     // --- Form10 ---------------------------------------------------------------------------------
 
-    // At 3000 ms the 40th tick of t1 and the tick of t2 are due together: design order runs t1
-    // first; "t2 first" rows give the other outcome, 50 twips short from then on.
+    // Classic pacing (the program's): t1 every 110 ms, t3 every 110, t6 every 220, t2 at
+    // 3025, t5 at 3795, t4 5005 ms after t2. The car makes 27 steps of t1, 45 of t3 and 34 of
+    // t6 and rests at 6301, just past the end mark (6120). At exact Intervals the 40th tick of
+    // t1 and the tick of t2 are due together at 3000 ms: t2, declared later, goes first and
+    // the car ends 50 twips short; rows "t1 first" lower t1's tie rank for the other outcome.
     void motionStoryboard_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
         QTest::addColumn<int>("ms");
-        QTest::addColumn<bool>("t2First");
+        QTest::addColumn<bool>("t1First");
         QTest::addColumn<QString>("expected");
         const QString design = "shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5 t6";
         const QString amber = "shown: s2 i1 Line1 Label3 Label7; ";
         const QString red = "shown: s3 i1 Line1 Label3 Label7; running: t5 t6";
         const QString still = "shown: i1 Line1 Label3 Label7; running: ";
-        QTest::newRow("0 ms: design") << 0 << false << "i1 at 1080,1320; " + design;
-        QTest::newRow("75 ms: t1") << 75 << false << "i1 at 1130,1320; " + design;
-        QTest::newRow("170 ms: t6") << 170 << false << "i1 at 1229,1320; " + design;
-        QTest::newRow("2999 ms") << 2999 << false << "i1 at 3863,1320; " + design;
-        QTest::newRow("3000 ms, t1 first")
-            << 3000 << false << "i1 at 3913,1320; " + amber + "running: t3 t4 t5 t6";
-        QTest::newRow("3000 ms, t2 first")
-            << 3000 << true << "i1 at 3863,1320; " + amber + "running: t3 t4 t5 t6";
-        QTest::newRow("3105 ms: t3") << 3105 << false << "i1 at 4011,1320; " + amber + "running: t3 t4 t5 t6";
-        QTest::newRow("3749 ms") << 3749 << false << "i1 at 4501,1320; " + amber + "running: t3 t4 t5 t6";
-        QTest::newRow("3750 ms: t5") << 3750 << false << "i1 at 4501,1320; " + amber + "running: t3 t4";
-        QTest::newRow("3750 ms, t2 first") << 3750 << true << "i1 at 4451,1320; " + amber + "running: t3 t4";
-        QTest::newRow("7999 ms") << 7999 << false << "i1 at 6461,1320; " + amber + "running: t3 t4";
-        QTest::newRow("8000 ms: t4") << 8000 << false << "i1 at 6461,1320; " + red;
-        QTest::newRow("8000 ms, t2 first") << 8000 << true << "i1 at 6411,1320; " + red;
+        const auto classic = rt::Pacing::Classic;
+        QTest::newRow("classic: 0 ms, design") << classic << 0 << false << "i1 at 1080,1320; " + design;
+        QTest::newRow("classic: 109 ms") << classic << 109 << false << "i1 at 1080,1320; " + design;
+        QTest::newRow("classic: 110 ms, t1") << classic << 110 << false << "i1 at 1130,1320; " + design;
+        QTest::newRow("classic: 220 ms, t1 and t6")
+            << classic << 220 << false << "i1 at 1229,1320; " + design;
+        QTest::newRow("classic: 3024 ms") << classic << 3024 << false << "i1 at 3067,1320; " + design;
+        QTest::newRow("classic: 3025 ms, t2 after 27 steps of t1")
+            << classic << 3025 << false << "i1 at 3067,1320; " + amber + "running: t3 t4 t5 t6";
+        QTest::newRow("classic: 3135 ms, t3")
+            << classic << 3135 << false << "i1 at 3165,1320; " + amber + "running: t3 t4 t5 t6";
+        QTest::newRow("classic: 3794 ms")
+            << classic << 3794 << false << "i1 at 3557,1320; " + amber + "running: t3 t4 t5 t6";
+        QTest::newRow("classic: 3795 ms, t5 after 17 steps of t6 and t3's 7th")
+            << classic << 3795 << false << "i1 at 3606,1320; " + amber + "running: t3 t4";
+        QTest::newRow("classic: 8029 ms")
+            << classic << 8029 << false << "i1 at 5468,1320; " + amber + "running: t3 t4";
+        QTest::newRow("classic: 8030 ms, t4 after 45 steps of t3")
+            << classic << 8030 << false << "i1 at 5468,1320; " + red;
+        QTest::newRow("classic: 10890 ms, not yet past the end mark")
+            << classic << 10890 << false << "i1 at 6105,1320; " + red;
+        QTest::newRow("classic: 11110 ms, past the end mark")
+            << classic << 11110 << false << "i1 at 6154,1320; " + red;
+        QTest::newRow("classic: 11824 ms") << classic << 11824 << false << "i1 at 6301,1320; " + red;
+        QTest::newRow("classic: 11825 ms, end after 17 more steps of t6")
+            << classic << 11825 << false << "i1 at 6301,1320; " + still;
+        QTest::newRow("classic: 60 s, still") << classic << 60000 << false << "i1 at 6301,1320; " + still;
+
+        const auto exact = rt::Pacing::Exact;
+        QTest::newRow("exact: 0 ms, design") << exact << 0 << true << "i1 at 1080,1320; " + design;
+        QTest::newRow("exact: 75 ms, t1") << exact << 75 << true << "i1 at 1130,1320; " + design;
+        QTest::newRow("exact: 170 ms, t6") << exact << 170 << true << "i1 at 1229,1320; " + design;
+        QTest::newRow("exact: 2999 ms") << exact << 2999 << true << "i1 at 3863,1320; " + design;
+        QTest::newRow("exact: 3000 ms, t1 first")
+            << exact << 3000 << true << "i1 at 3913,1320; " + amber + "running: t3 t4 t5 t6";
+        QTest::newRow("exact: 3000 ms, t2 first")
+            << exact << 3000 << false << "i1 at 3863,1320; " + amber + "running: t3 t4 t5 t6";
+        QTest::newRow("exact: 3105 ms, t3")
+            << exact << 3105 << true << "i1 at 4011,1320; " + amber + "running: t3 t4 t5 t6";
+        QTest::newRow("exact: 3749 ms")
+            << exact << 3749 << true << "i1 at 4501,1320; " + amber + "running: t3 t4 t5 t6";
+        QTest::newRow("exact: 3750 ms, t5")
+            << exact << 3750 << true << "i1 at 4501,1320; " + amber + "running: t3 t4";
+        QTest::newRow("exact: 3750 ms, t2 first")
+            << exact << 3750 << false << "i1 at 4451,1320; " + amber + "running: t3 t4";
+        QTest::newRow("exact: 7999 ms")
+            << exact << 7999 << true << "i1 at 6461,1320; " + amber + "running: t3 t4";
+        QTest::newRow("exact: 8000 ms, t4") << exact << 8000 << true << "i1 at 6461,1320; " + red;
+        QTest::newRow("exact: 8000 ms, t2 first") << exact << 8000 << false << "i1 at 6411,1320; " + red;
         // The car's left edge passes the frame's right edge (7335) at the 18th (19th) tick.
-        QTest::newRow("11059 ms") << 11059 << false << "i1 at 7294,1320; " + red;
-        QTest::newRow("11060 ms: out of sight") << 11060 << false << "i1 at 7343,1320; " + red;
-        QTest::newRow("11060 ms, t2 first") << 11060 << true << "i1 at 7293,1320; " + red;
-        QTest::newRow("11230 ms, t2 first") << 11230 << true << "i1 at 7342,1320; " + red;
-        QTest::newRow("11749 ms") << 11749 << false << "i1 at 7539,1320; " + red;
-        QTest::newRow("11750 ms: end") << 11750 << false << "i1 at 7539,1320; " + still;
-        QTest::newRow("11750 ms, t2 first") << 11750 << true << "i1 at 7489,1320; " + still;
-        QTest::newRow("60 s: still") << 60000 << false << "i1 at 7539,1320; " + still;
+        QTest::newRow("exact: 11059 ms") << exact << 11059 << true << "i1 at 7294,1320; " + red;
+        QTest::newRow("exact: 11060 ms, out of sight") << exact << 11060 << true << "i1 at 7343,1320; " + red;
+        QTest::newRow("exact: 11060 ms, t2 first") << exact << 11060 << false << "i1 at 7293,1320; " + red;
+        QTest::newRow("exact: 11230 ms, t2 first") << exact << 11230 << false << "i1 at 7342,1320; " + red;
+        QTest::newRow("exact: 11749 ms") << exact << 11749 << true << "i1 at 7539,1320; " + red;
+        QTest::newRow("exact: 11750 ms, end") << exact << 11750 << true << "i1 at 7539,1320; " + still;
+        QTest::newRow("exact: 11750 ms, t2 first") << exact << 11750 << false << "i1 at 7489,1320; " + still;
+        QTest::newRow("exact: 60 s, still") << exact << 60000 << true << "i1 at 7539,1320; " + still;
     }
 
     void motionStoryboard() {
+        QFETCH(rt::Pacing, pacing);
         QFETCH(int, ms);
-        QFETCH(bool, t2First);
+        QFETCH(bool, t1First);
         QFETCH(QString, expected);
+        session->setPacing(pacing);
         rt::Form& form = openChain(1);
         QVERIFY(session->top<MotionExplanation>());
-        if (t2First)
-            form.timer("t2").setTieRank(-1);
+        if (t1First)
+            form.timer("t1").setTieRank(-1);
         session->advance(ms);
         QCOMPARE(scene(form), expected);
     }
 
+    // Played one system tick at a time: every step is one of t1's 50 twips, one of the 49 of
+    // t3 or t6, or both at once (t1 and t6 share every 220 ms); 27 steps of t1 and 45 + 34 of
+    // t3 and t6 in all.
+    void motionTickCounts() {
+        rt::Form& form = openChain(1);
+        int fifty = 0, fortyNine = 0;
+        for (int ms = 55; ms <= 13200; ms += 55) {
+            const int before = form.image("i1").left();
+            session->advance(55);
+            const int step = form.image("i1").left() - before;
+            QVERIFY2(step == 0 || step == 49 || step == 50 || step == 99, qPrintable(QString::number(ms)));
+            fifty += step == 50 || step == 99;
+            fortyNine += step == 49 || step == 99;
+        }
+        QCOMPARE(fifty, 27);
+        QCOMPARE(fortyNine, 45 + 34);
+        QCOMPARE(form.image("i1").left(), 6301);
+    }
+
     // "Repetir" in phase 3 restores the design state and replays the whole timeline.
+    void motionRepeatReplays_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
+        QTest::addColumn<int>("sketch"); // t2's tick
+        QTest::addColumn<int>("end");    // t5's last tick
+        QTest::addColumn<QString>("midway");
+        QTest::addColumn<QString>("amber");
+        QTest::addColumn<QString>("still");
+        QTest::newRow("classic") << rt::Pacing::Classic << 3025 << 11825
+                                 << "i1 at 4096,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"
+                                 << "i1 at 3067,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6"
+                                 << "i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: ";
+        QTest::newRow("exact, t1 first")
+            << rt::Pacing::Exact << 3000 << 11750
+            << "i1 at 5089,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"
+            << "i1 at 3913,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6"
+            << "i1 at 7539,1320; shown: i1 Line1 Label3 Label7; running: ";
+    }
     void motionRepeatReplays() {
-        openChain(1);
+        QFETCH(rt::Pacing, pacing);
+        QFETCH(int, sketch);
+        QFETCH(int, end);
+        QFETCH(QString, midway);
+        QFETCH(QString, amber);
+        QFETCH(QString, still);
+        session->setPacing(pacing);
+        const bool exact = pacing == rt::Pacing::Exact;
+        rt::Form& first = openChain(1);
+        if (exact)
+            first.timer("t1").setTieRank(-1);
         session->advance(5000);
-        QCOMPARE(scene(*session->top()), "i1 at 5089,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4");
+        QCOMPARE(scene(*session->top()), midway);
         test::click(*session->top(), "Repetir");
         session->settle();
         rt::Form& again = *session->top();
@@ -131,10 +217,12 @@ private Q_SLOTS:
         QCOMPARE(again.opener(), calculator);
         QCOMPARE(scene(again),
                  "i1 at 1080,1320; shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5 t6");
-        session->advance(3000);
-        QCOMPARE(scene(again), "i1 at 3913,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6");
-        session->advance(8750);
-        QCOMPARE(scene(again), "i1 at 7539,1320; shown: i1 Line1 Label3 Label7; running: ");
+        if (exact)
+            again.timer("t1").setTieRank(-1);
+        session->advance(sketch);
+        QCOMPARE(scene(again), amber);
+        session->advance(end - sketch);
+        QCOMPARE(scene(again), still);
     }
 
     // "Volver" at any moment stops the storyboard and closes the form; "?" opens it afresh.
@@ -165,32 +253,92 @@ private Q_SLOTS:
         QVERIFY(session->top<MotionExplanation>());
         QCOMPARE(scene(again),
                  "i1 at 1080,1320; shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5 t6");
-        session->advance(3000);
-        QCOMPARE(scene(again), "i1 at 3913,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6");
+        session->advance(3025);
+        QCOMPARE(scene(again), "i1 at 3067,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6");
+    }
+
+    // The program stopped (or the machine suspended) for a while: the clock wakes late once.
+    // Beyond a quarter of a second every timer's due time moves on by the lateness, so the
+    // storyboard resumes where it stood, in step, and still ends at 6301, that much later; a
+    // shorter lateness (a busy machine) is caught up tick by tick.
+    void motionAfterAStall_data() {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("stopped");
+        QTest::addColumn<int>("afterWake"); // the car's Left right after the wake-up
+        QTest::addColumn<int>("end");       // t5's last tick
+        // At 1000 ms the car stands at 1726; t1 and t6 are due at 1100.
+        QTest::newRow("30 s in phase 1") << 1000 << 30000 << 1825 << 11825 + 29900;
+        // At 5000 ms it stands at 4096; t3 is due at 5005.
+        QTest::newRow("4 s in phase 3") << 5000 << 4000 << 4145 << 11825 + 3995;
+        QTest::newRow("200 ms in phase 3, caught up") << 5000 << 200 << 4194 << 11825;
+    }
+    void motionAfterAStall() {
+        QFETCH(int, at);
+        QFETCH(int, stopped);
+        QFETCH(int, afterWake);
+        QFETCH(int, end);
+        rt::Form& form = openChain(1);
+        session->advance(at);
+        session->wakeLate(stopped);
+        QCOMPARE(form.image("i1").left(), afterWake);
+        session->advance(end - 1 - session->clock().now());
+        QCOMPARE(scene(form), "i1 at 6301,1320; shown: s3 i1 Line1 Label3 Label7; running: t5 t6");
+        session->advance(1);
+        QCOMPARE(scene(form), "i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: ");
     }
 
     // --- Form12 ---------------------------------------------------------------------------------
 
+    // Classic pacing: Timer1 every 55 ms, Timer2 at 3300 ms, together with Timer1's 60th
+    // tick; Timer2, declared later, goes first, so the snowflake falls 59 steps (to Top 2130,
+    // behind the strip from the 53rd) before the dome replaces it. At exact Intervals it falls
+    // 82 steps, out of sight below the frame.
     void freeFallStoryboard_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
         QTest::addColumn<int>("ms");
+        QTest::addColumn<bool>("stepFirst");
         QTest::addColumn<QString>("expected");
         const QString falling = "; shown: Image1 Picture1 Line1 Label1 Label2; running: Timer1 Timer2";
-        const QString landed = "Image1 at 2160,2820; shown: Image2 Picture1 Line1 Label1 Label2; running: ";
-        QTest::newRow("0 ms: design") << 0 << "Image1 at 2160,360" + falling;
-        QTest::newRow("40 ms: first tick") << 40 << "Image1 at 2160,390" + falling;
-        QTest::newRow("2080 ms: on the strip") << 2080 << "Image1 at 2160,1920" + falling;
-        QTest::newRow("3080 ms: below the frame") << 3080 << "Image1 at 2160,2670" + falling;
-        QTest::newRow("3280 ms: 82nd tick") << 3280 << "Image1 at 2160,2820" + falling;
-        QTest::newRow("3299 ms") << 3299 << "Image1 at 2160,2820" + falling;
-        QTest::newRow("3300 ms: landed") << 3300 << landed;
-        QTest::newRow("60 s: still") << 60000 << landed;
+        const QString landed = "; shown: Image2 Picture1 Line1 Label1 Label2; running: ";
+        const auto classic = rt::Pacing::Classic;
+        QTest::newRow("classic: 0 ms, design") << classic << 0 << false << "Image1 at 2160,360" + falling;
+        QTest::newRow("classic: 54 ms") << classic << 54 << false << "Image1 at 2160,360" + falling;
+        QTest::newRow("classic: 55 ms, first tick")
+            << classic << 55 << false << "Image1 at 2160,390" + falling;
+        QTest::newRow("classic: 2860 ms, on the strip")
+            << classic << 2860 << false << "Image1 at 2160,1920" + falling;
+        QTest::newRow("classic: 3245 ms, 59th tick")
+            << classic << 3245 << false << "Image1 at 2160,2130" + falling;
+        QTest::newRow("classic: 3299 ms") << classic << 3299 << false << "Image1 at 2160,2130" + falling;
+        QTest::newRow("classic: 3300 ms, landed")
+            << classic << 3300 << false << "Image1 at 2160,2130" + landed;
+        QTest::newRow("classic: 3300 ms, 60th step first")
+            << classic << 3300 << true << "Image1 at 2160,2160" + landed;
+        QTest::newRow("classic: 60 s, still") << classic << 60000 << false << "Image1 at 2160,2130" + landed;
+        const auto exact = rt::Pacing::Exact;
+        QTest::newRow("exact: 0 ms, design") << exact << 0 << false << "Image1 at 2160,360" + falling;
+        QTest::newRow("exact: 40 ms, first tick") << exact << 40 << false << "Image1 at 2160,390" + falling;
+        QTest::newRow("exact: 2080 ms, on the strip")
+            << exact << 2080 << false << "Image1 at 2160,1920" + falling;
+        QTest::newRow("exact: 3080 ms, below the frame")
+            << exact << 3080 << false << "Image1 at 2160,2670" + falling;
+        QTest::newRow("exact: 3280 ms, 82nd tick")
+            << exact << 3280 << false << "Image1 at 2160,2820" + falling;
+        QTest::newRow("exact: 3299 ms") << exact << 3299 << false << "Image1 at 2160,2820" + falling;
+        QTest::newRow("exact: 3300 ms, landed") << exact << 3300 << false << "Image1 at 2160,2820" + landed;
+        QTest::newRow("exact: 60 s, still") << exact << 60000 << false << "Image1 at 2160,2820" + landed;
     }
 
     void freeFallStoryboard() {
+        QFETCH(rt::Pacing, pacing);
         QFETCH(int, ms);
+        QFETCH(bool, stepFirst);
         QFETCH(QString, expected);
+        session->setPacing(pacing);
         rt::Form& form = openChain(2);
         QVERIFY(session->top<FreeFallExplanation>());
+        if (stepFirst)
+            form.timer("Timer1").setTieRank(-1);
         session->advance(ms);
         QCOMPARE(scene(form), expected);
     }
@@ -218,11 +366,11 @@ private Q_SLOTS:
                         return true;
             return false;
         };
-        session->advance(2200); // the snowflake's lower part lies behind the strip
+        session->advance(3025); // the snowflake's lower part lies behind the strip
         QCOMPARE(form.image("Image1").top(), 2010);
         QVERIFY(stripIsWhole());
         QVERIFY(drawnAbove(QRect(2160 / 15, 2010 / 15, 32, 2400 / 15 - 2010 / 15)));
-        session->advance(1100); // the dome sits on the strip
+        session->advance(275); // the dome sits on the strip
         QVERIFY(form.image("Image2").visible());
         QVERIFY(stripIsWhole());
         QVERIFY(drawnAbove(QRect(2040 / 15, 2280 / 15, 46, 8)));
@@ -239,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(scene(again),
                  "Image1 at 2160,360; shown: Image1 Picture1 Line1 Label1 Label2; running: Timer1 Timer2");
         session->advance(3300);
-        QCOMPARE(scene(again), "Image1 at 2160,2820; shown: Image2 Picture1 Line1 Label1 Label2; running: ");
+        QCOMPARE(scene(again), "Image1 at 2160,2130; shown: Image2 Picture1 Line1 Label1 Label2; running: ");
     }
 
     // --- the chain ------------------------------------------------------------------------------
@@ -282,17 +430,17 @@ private Q_SLOTS:
         QCOMPARE(fall.opener(), &motion);
         QVERIFY(!motion.takesInput());
 
-        session->advance(2000);
-        QCOMPARE(scene(motion), "i1 at 3913,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6");
+        session->advance(2025);
+        QCOMPARE(scene(motion), "i1 at 3067,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6");
         session->advance(13000);
-        QCOMPARE(scene(motion), "i1 at 7539,1320; shown: i1 Line1 Label3 Label7; running: ");
-        QCOMPARE(scene(fall), "Image1 at 2160,2820; shown: Image2 Picture1 Line1 Label1 Label2; running: ");
+        QCOMPARE(scene(motion), "i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: ");
+        QCOMPARE(scene(fall), "Image1 at 2160,2130; shown: Image2 Picture1 Line1 Label1 Label2; running: ");
 
         test::click(fall, "Volver");
         session->settle();
         QCOMPARE(session->top(), &motion);
         QVERIFY(motion.takesInput());
-        QCOMPARE(scene(motion), "i1 at 7539,1320; shown: i1 Line1 Label3 Label7; running: ");
+        QCOMPARE(scene(motion), "i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: ");
     }
 };
 

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void exampleDesignState();
     void exampleCheckpoints_data();
     void exampleCheckpoints();
+    void exampleRepeatRestarts_data();
     void exampleRepeatRestarts();
     void exampleRepeatedThenOneVolver();
     void exampleCloseBoxActsAsVolver();
@@ -63,27 +64,42 @@ void TestVelocityWeightExplanations::exampleDesignState() {
     QCOMPARE(form->image("Image2").top(), 1920);
 }
 
-// Where the cars and the cloud stand at moments of the storyboard, at exact intervals.
+// Where the cars and the cloud stand at moments of the storyboard. Classic pacing: a step
+// every 110 ms, 136 steps up to 14960 ms, Timer2 at 15015 ms; both bodies stay inside the
+// frame (0 to 7095) throughout and rest there. Exact Intervals: 187 steps, both end out of
+// sight.
 void TestVelocityWeightExplanations::exampleCheckpoints_data() {
+    QTest::addColumn<rt::Pacing>("pacing");
     QTest::addColumn<int>("ms");
     QTest::addColumn<int>("carsLeft");
     QTest::addColumn<int>("cloudLeft");
     QTest::addColumn<bool>("moving");
-    QTest::newRow("just before the first tick") << 79 << 240 << 6240 << true;
-    QTest::newRow("first tick") << 80 << 280 << 6200 << true;
-    QTest::newRow("passing each other, tick 74") << 5920 << 3200 << 3280 << true;
-    QTest::newRow("cloud out of the frame, tick 169") << 13520 << 7000 << -520 << true;
-    QTest::newRow("cars out of the frame, tick 172") << 13760 << 7120 << -640 << true;
-    QTest::newRow("last tick, 187") << 14960 << 7720 << -1240 << true;
-    QTest::newRow("stopped at 15 s") << 15000 << 7720 << -1240 << false;
-    QTest::newRow("still, long after") << 60000 << 7720 << -1240 << false;
+    const auto classic = rt::Pacing::Classic;
+    QTest::newRow("classic: just before the first tick") << classic << 109 << 240 << 6240 << true;
+    QTest::newRow("classic: first tick") << classic << 110 << 280 << 6200 << true;
+    QTest::newRow("classic: passing each other, tick 74") << classic << 8140 << 3200 << 3280 << true;
+    QTest::newRow("classic: last tick, 136") << classic << 14960 << 5680 << 800 << true;
+    QTest::newRow("classic: just before the stop") << classic << 15014 << 5680 << 800 << true;
+    QTest::newRow("classic: stopped at 15015 ms") << classic << 15015 << 5680 << 800 << false;
+    QTest::newRow("classic: still, long after") << classic << 60000 << 5680 << 800 << false;
+    const auto exact = rt::Pacing::Exact;
+    QTest::newRow("exact: just before the first tick") << exact << 79 << 240 << 6240 << true;
+    QTest::newRow("exact: first tick") << exact << 80 << 280 << 6200 << true;
+    QTest::newRow("exact: passing each other, tick 74") << exact << 5920 << 3200 << 3280 << true;
+    QTest::newRow("exact: cloud out of the frame, tick 169") << exact << 13520 << 7000 << -520 << true;
+    QTest::newRow("exact: cars out of the frame, tick 172") << exact << 13760 << 7120 << -640 << true;
+    QTest::newRow("exact: last tick, 187") << exact << 14960 << 7720 << -1240 << true;
+    QTest::newRow("exact: stopped at 15 s") << exact << 15000 << 7720 << -1240 << false;
+    QTest::newRow("exact: still, long after") << exact << 60000 << 7720 << -1240 << false;
 }
 
 void TestVelocityWeightExplanations::exampleCheckpoints() {
+    QFETCH(rt::Pacing, pacing);
     QFETCH(int, ms);
     QFETCH(int, carsLeft);
     QFETCH(int, cloudLeft);
     QFETCH(bool, moving);
+    session->setPacing(pacing);
     auto* form = openFrom<VelocityExample, VelocityCalculator>();
     QVERIFY(form);
     session->advance(ms);
@@ -99,12 +115,30 @@ void TestVelocityWeightExplanations::exampleCheckpoints() {
     QCOMPARE(session->top(), form);
 }
 
+// "Repetir" at 6 s, mid-way: the bodies go back to their design places and the storyboard
+// plays again from 0 ms.
+void TestVelocityWeightExplanations::exampleRepeatRestarts_data() {
+    QTest::addColumn<rt::Pacing>("pacing");
+    QTest::addColumn<int>("step"); // Timer1's period
+    QTest::addColumn<int>("at6s"); // the cars' Left at 6000 ms
+    QTest::addColumn<int>("stop"); // Timer2's tick
+    QTest::addColumn<int>("rest"); // the cars' Left at the end
+    QTest::newRow("classic") << rt::Pacing::Classic << 110 << 240 + 54 * 40 << 15015 << 5680;
+    QTest::newRow("exact") << rt::Pacing::Exact << 80 << 240 + 75 * 40 << 15000 << 7720;
+}
+
 void TestVelocityWeightExplanations::exampleRepeatRestarts() {
+    QFETCH(rt::Pacing, pacing);
+    QFETCH(int, step);
+    QFETCH(int, at6s);
+    QFETCH(int, stop);
+    QFETCH(int, rest);
+    session->setPacing(pacing);
     auto* form = openFrom<VelocityExample, VelocityCalculator>();
     QVERIFY(form);
     rt::Form* calculator = form->opener();
     session->advance(6000);
-    QCOMPARE(form->image("Image1").left(), 240 + 75 * 40);
+    QCOMPARE(form->image("Image1").left(), at6s);
 
     test::click(*form, "Repetir");
     session->settle();
@@ -115,14 +149,14 @@ void TestVelocityWeightExplanations::exampleRepeatRestarts() {
     QCOMPARE(again->image("Image2").left(), 6240);
     QVERIFY(again->timer("Timer1").enabled());
     // The storyboard starts again at 0 ms.
-    session->advance(79);
+    session->advance(step - 1);
     QCOMPARE(again->image("Image1").left(), 240);
     session->advance(1);
     QCOMPARE(again->image("Image1").left(), 280);
     QCOMPARE(again->image("Image2").left(), 6200);
-    session->advance(15000);
+    session->advance(stop - step);
     QVERIFY(!again->timer("Timer1").enabled());
-    QCOMPARE(again->image("Image1").left(), 7720);
+    QCOMPARE(again->image("Image1").left(), rest);
 }
 
 void TestVelocityWeightExplanations::exampleRepeatedThenOneVolver() {

@@ -130,10 +130,13 @@ inline QStringList openForms(Session& session) {
     return names;
 }
 
+// The splash hands over after its 4000 ms, paced to 73 system ticks of 55 ms.
+inline constexpr int kHandOver = 4015;
+
 // Starts the program and lets the splash hand over: the main window.
 inline rt::Form& startMainWindow(Session& session) {
     session.start<Splash>();
-    session.advance(4000);
+    session.advance(kHandOver);
     return *session.top();
 }
 

@@ -157,7 +157,7 @@ struct Sheet {
     QString topic;             // the main window's button
     QStringList fields;        // every text box, by control name
     QList<Position> positions; // where the hostile text is typed
-    int interval;              // from typing to the tick that reads it
+    int interval;              // from typing to the tick that reads it (a paced period)
     QString convert;           // the button that starts a conversion, if any
     QString refusal;           // the message that refuses a distance, if any
     Rule rule;
@@ -176,12 +176,12 @@ QList<Position> eachInput(const Fields& ordinary) {
 
 Sheet sheet(const QString& name) {
     if (name == "Peso")
-        return {"Peso", {"Text1", "Text2"}, eachInput({{"Text1", "2"}}), 500, {}, {}, weightRule};
+        return {"Peso", {"Text1", "Text2"}, eachInput({{"Text1", "2"}}), 550, {}, {}, weightRule};
     if (name == "Velocidad")
         return {"Velocidad",
                 {"Text1", "Text2", "Text3", "Text4"},
                 eachInput({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}}),
-                1000,
+                1045,
                 {},
                 {},
                 velocityRule};
@@ -190,13 +190,13 @@ Sheet sheet(const QString& name) {
         QList<Position> positions = eachInput({{"Text1", "10"}, {"Text2", "4"}});
         positions.append({"Text3", {{"Text1", ""}, {"Text2", "4"}}});
         positions.append({"Text3", {{"Text1", "10"}, {"Text2", ""}}});
-        return {"Presión", {"Text1", "Text2", "Text3"}, positions, 1500, {}, {}, pressureRule};
+        return {"Presión", {"Text1", "Text2", "Text3"}, positions, 1540, {}, {}, pressureRule};
     }
     if (name == "Ley de Coulomb")
         return {"Ley de Coulomb",
                 {"Text1", "Text2", "Text3", "Text4"},
                 eachInput({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}}),
-                1500,
+                1540,
                 {},
                 "Debe existir una distancia entre las cargas",
                 inverseSquareRule(physics::coulombConstant)};
@@ -204,7 +204,7 @@ Sheet sheet(const QString& name) {
         return {"Ley de Newton",
                 {"Text1", "Text2", "Text3", "Text4"},
                 eachInput({{"Text1", "1000000"}, {"Text2", "1000000"}, {"Text3", "1"}}),
-                1000,
+                1045,
                 {},
                 "Debe existir una distancia entre las masas",
                 inverseSquareRule(physics::gravitationalConstant)};
@@ -212,7 +212,7 @@ Sheet sheet(const QString& name) {
         return {"Calor",
                 {"Text1", "Text2", "Text3", "Text4", "Text5"},
                 eachInput({{"Text1", "2"}, {"Text2", "4180"}, {"Text3", "30"}, {"Text4", "20"}}),
-                1500,
+                1540,
                 {},
                 {},
                 heatRule};
@@ -220,7 +220,7 @@ Sheet sheet(const QString& name) {
         return {"M.R.U.A",
                 {"text1", "text2", "text3", "text4", "text5", "text6", "Text7", "Text12"},
                 eachInput({{"text2", "1"}, {"text3", "2"}, {"text4", "9,8"}, {"text5", "0"}, {"text6", "3"}}),
-                1500,
+                1540,
                 {},
                 {},
                 motionRule};
@@ -237,7 +237,7 @@ Sheet sheet(const QString& name) {
         others[it.value()] = QString();
         positions.append({it.key(), others});
     }
-    return {"Conversiones", partner.keys(), positions, 100, "Convertir", {}, converterRule};
+    return {"Conversiones", partner.keys(), positions, 110, "Convertir", {}, converterRule};
 }
 
 // Puts a text into a field as a user's paste does: select everything, then Ctrl+V. Pasting
@@ -303,7 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, calculator);
         const Sheet s = sheet(calculator);
         session->start<Splash>();
-        session->advance(4000);
+        session->advance(test::kHandOver);
         rt::Form& main = *session->top();
         test::click(main, s.topic);
         session->settle();

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void fromStartToSalir() {
         Session session;
         session.start<Splash>();
-        session.advance(4000);
+        session.advance(kHandOver);
         QCOMPARE(openForms(session), QStringList{"Form1"});
         for (const Way& way : everyWay()) {
             for (const QString& step : way.steps)

@@ -28,14 +28,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("interval"); // the paced period of the calculator's timer
         QTest::addColumn<QString>("refusal");
         QTest::newRow("Coulomb") << "Ley de Coulomb"
                                  << "1ª Carga"
-                                 << "2ª Carga" << 1500 << "Debe existir una distancia entre las cargas";
+                                 << "2ª Carga" << 1540 << "Debe existir una distancia entre las cargas";
         QTest::newRow("Newton") << "Ley de Newton"
                                 << "1ª Masa"
-                                << "2ª Masa" << 1000 << "Debe existir una distancia entre las masas";
+                                << "2ª Masa" << 1045 << "Debe existir una distancia entre las masas";
     }
     // The student keeps typing a distance of zero and answering the message: one box at a time,
     // however long the box stays open, and the fields emptied once it is closed.
@@ -101,7 +101,7 @@ private Q_SLOTS:
             QTest::mouseDClick(form.textBox(emptied).widget(), Qt::LeftButton);
             QCOMPARE(form.textBox(emptied).text(), QString());
             test::click(form, "Convertir");
-            session->advance(100);
+            session->advance(110);
             for (qsizetype i = 0; i < right.size(); ++i)
                 QCOMPARE(form.textBox(right[i]).text(), expected[i]);
         }

@@ -74,7 +74,7 @@ private Q_SLOTS:
             session = std::make_unique<test::Session>();
             session->start<Splash>();
             QCOMPARE(openForms(*session), QStringList{"Form23"});
-            session->advance(4000);
+            session->advance(kHandOver);
             QCOMPARE(openForms(*session), QStringList{"Form1"});
             session->top()->window()->close();
             session->settle();

@@ -170,33 +170,49 @@ private Q_SLOTS:
         QVERIFY(picture < strip); // later children are drawn on top
     }
 
-    void timersTickAtExactIntervals() {
+    // Fast (75 ms) moves the picture; Slow (3000 ms) stops it and enables Later (105 ms). Under
+    // classic pacing they tick every 110, 3025 and 110 ms; at exact Intervals the 40th tick of
+    // Fast and Slow's tick are due together at 3000 ms, and Slow, declared later, goes first
+    // unless Fast's tie rank puts it first.
+    void timersTickAtTheirPacedPeriods_data() {
+        QTest::addColumn<rt::Pacing>("pacing");
+        QTest::addColumn<bool>("fastFirst");
+        QTest::addColumn<int>("fast");  // Fast's period
+        QTest::addColumn<int>("slow");  // Slow's tick
+        QTest::addColumn<int>("steps"); // Fast's ticks
+        QTest::addColumn<int>("later"); // Later's period
+        QTest::newRow("classic") << rt::Pacing::Classic << false << 110 << 3025 << 27 << 110;
+        QTest::newRow("exact, Fast first at the tie") << rt::Pacing::Exact << true << 75 << 3000 << 40 << 105;
+        QTest::newRow("exact, Slow first at the tie")
+            << rt::Pacing::Exact << false << 75 << 3000 << 39 << 105;
+    }
+    void timersTickAtTheirPacedPeriods() {
+        QFETCH(rt::Pacing, pacing);
+        QFETCH(bool, fastFirst);
+        QFETCH(int, fast);
+        QFETCH(int, slow);
+        QFETCH(int, steps);
+        QFETCH(int, later);
+        session->setPacing(pacing);
         auto& form = session->open<Probe>();
-        session->advance(74);
-        QVERIFY(form.ticks.isEmpty()); // the first tick comes one interval after the load
+        if (fastFirst)
+            form.timer("Fast").setTieRank(-1);
+        session->advance(fast - 1);
+        QVERIFY(form.ticks.isEmpty()); // the first tick comes one period after the load
         session->advance(1);
         QCOMPARE(form.ticks, QStringList{"Fast"});
-        session->advance(3000 - 75);
-        // At 3000 ms the 40th tick of Fast and Slow's tick are due together; design order first.
-        QCOMPARE(form.ticks.count("Fast"), 40);
+        session->advance(slow - fast);
+        QCOMPARE(form.ticks.count("Fast"), steps);
         QCOMPARE(form.ticks.last(), QString("Slow"));
-        // Enabling a stopped timer starts a full interval from that moment.
-        session->advance(104);
+        // Enabling a stopped timer starts a full period from that moment.
+        session->advance(later - 1);
         QCOMPARE(form.ticks.count("Later"), 0);
         session->advance(1);
         QCOMPARE(form.ticks.count("Later"), 1);
-        session->advance(105 * 99);
+        session->advance(later * 99);
         QCOMPARE(form.ticks.count("Later"), 100);
-        QCOMPARE(form.ticks.count("Fast"), 40);
-        QCOMPARE(form.image("Image1").left(), 40 * 50 + 100 * 49);
-    }
-
-    void tiesCanRunEitherWay() {
-        auto& form = session->open<Probe>();
-        form.timer("Slow").setTieRank(-1);
-        session->advance(3000);
-        QCOMPARE(form.ticks.count("Fast"), 39);
-        QCOMPARE(form.ticks.last(), QString("Slow"));
+        QCOMPARE(form.ticks.count("Fast"), steps);
+        QCOMPARE(form.image("Image1").left(), steps * 50 + 100 * 49);
     }
 
     void timersKeepTickingBeneathAModalForm() {
@@ -204,7 +220,7 @@ private Q_SLOTS:
         below.timer("Slow").setEnabled(false);
         session->runtime().show<Probe>(); // a second form on top
         session->advance(750);
-        QCOMPARE(below.ticks.count("Fast"), 10);
+        QCOMPARE(below.ticks.count("Fast"), 6); // every 110 ms
         QCOMPARE(session->top()->window()->windowModality(), Qt::ApplicationModal);
         QVERIFY(!below.takesInput());
         QVERIFY(session->top()->takesInput());
@@ -283,8 +299,8 @@ private Q_SLOTS:
         auto* box = qobject_cast<QMessageBox*>(session->runtime().messageBoxes().front());
         QCOMPARE(box->button(QMessageBox::Ok)->text(), QString("Aceptar"));
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-        session->advance(750); // ticks go on while it is open
-        QCOMPARE(form.ticks.count("Fast"), 10);
+        session->advance(750); // ticks go on while it is open, every 110 ms
+        QCOMPARE(form.ticks.count("Fast"), 6);
         QCOMPARE(form.textBox("Text2").text(), QString());
         test::answerMessageBox();
         QCOMPARE(test::messageBoxCount(), 0);

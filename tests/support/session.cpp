@@ -12,11 +12,12 @@
 
 namespace kinetra::test {
 
-Session::Session() {
+Session::Session(rt::Pacing pacing) {
     auto clock = std::make_unique<rt::ManualClock>();
     clock_ = clock.get();
     runtime_ = std::make_unique<rt::Runtime>(std::move(clock));
     runtime_->setOnEnd([] {});
+    setPacing(pacing);
 }
 
 Session::~Session() {
@@ -26,6 +27,15 @@ Session::~Session() {
 
 void Session::advance(qint64 ms) {
     clock_->advance(ms);
+    settle();
+}
+
+void Session::setPacing(rt::Pacing pacing) {
+    runtime_->scheduler().setPacing(pacing);
+}
+
+void Session::wakeLate(qint64 ms) {
+    clock_->wakeLate(ms);
     settle();
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 // A program session for tests: the forms runtime on a manual clock, and the user's hands.
 // Tests open forms, type into fields, press buttons, advance virtual time and read what the
-// forms show; they never sleep.
+// forms show; they never sleep. Timers are paced as in the program (classic pacing) unless a
+// test asks for exact Intervals, the pacing the storyboards' exact timelines assume.
 
 #include "runtime/runtime.h"
 
@@ -18,14 +19,19 @@ namespace kinetra::test {
 
 class Session {
 public:
-    Session();
+    explicit Session(rt::Pacing pacing = rt::Pacing::Classic);
     ~Session();
 
     rt::Runtime& runtime() { return *runtime_; }
     rt::ManualClock& clock() { return *clock_; }
+    // The pacing of the timers started from now on.
+    void setPacing(rt::Pacing pacing);
 
     // Advances virtual time by ms: every tick due meanwhile runs, in order.
     void advance(qint64 ms);
+    // Advances virtual time by ms in one late wake-up of the clock, as after a stopped
+    // process or a suspended machine: the stall rule applies.
+    void wakeLate(qint64 ms);
     // Opens a form modally with no opener, as if a form beneath had shown it.
     template <class F> F& open() {
         F& form = runtime_->show<F>();
@@ -117,3 +123,6 @@ private:
 };
 
 } // namespace kinetra::test
+
+// Pacing as a column of a test table.
+Q_DECLARE_METATYPE(kinetra::rt::Pacing)

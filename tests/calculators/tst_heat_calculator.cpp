@@ -187,7 +187,7 @@ private Q_SLOTS:
         QTest::keyClick(materials()->lineEdit(), Qt::Key_Down);
         QCOMPARE(form->comboBox("Combo1").listIndex(), 0);
         QCOMPARE(materials()->currentText(), QString("Agua: 4180"));
-        session->advance(100);
+        session->advance(110); // one material tick
         QCOMPARE(text("Text2"), QString("4180"));
     }
 

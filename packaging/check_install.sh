@@ -23,6 +23,9 @@ expect bin/kinetra 'ELF 64-bit .* executable'
 expect "share/applications/$app_id.desktop" 'text'
 expect "share/metainfo/$app_id.metainfo.xml" 'XML'
 expect "share/icons/hicolor/scalable/apps/$app_id.svg" 'SVG'
+expect share/man/man1/kinetra.1.gz 'gzip compressed data, max compression'
+expect share/doc/kinetra/changelog.gz 'gzip compressed data, max compression'
+expect share/doc/kinetra/copyright 'text'
 for size in $sizes; do
     expect "share/icons/hicolor/${size}x$size/apps/$app_id.png" "^PNG image data, $size x $size, 8-bit/color RGBA"
 done
@@ -43,7 +46,7 @@ fi
 # Nothing else is installed: no build tool, no test.
 id=${app_id//./\\.}
 extra=$(find "$prefix" -type f -printf '%P\n' \
-    | grep -vxE "bin/kinetra|share/applications/$id\.desktop|share/metainfo/$id\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$id\.(svg|png)" \
+    | grep -vxE "bin/kinetra|share/applications/$id\.desktop|share/metainfo/$id\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$id\.(svg|png)|share/man/man1/kinetra\.1\.gz|share/doc/kinetra/(copyright|changelog\.gz)" \
     || true)
 [ -z "$extra" ] || fail "unexpected files installed: $extra"
 

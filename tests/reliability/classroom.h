@@ -47,11 +47,12 @@ inline std::size_t heapBound(int rounds) {
     return 64 * 1024 + 16 * std::size_t(rounds);
 }
 
-// Fails when the heap in use has grown past the bound since `before`.
-inline void verifyHeap(std::size_t before, int rounds, const char* what) {
+// Fails when the heap in use has grown past the bound since `before`, allowing `extraPerRound`
+// bytes more at each round where the toolkit is known to keep something.
+inline void verifyHeap(std::size_t before, int rounds, const char* what, std::size_t extraPerRound = 0) {
     const std::size_t after = heapInUse();
     qInfo("%s: heap in use %zu bytes before, %zu after %d rounds", what, before, after, rounds);
-    QVERIFY2(after <= before + heapBound(rounds),
+    QVERIFY2(after <= before + heapBound(rounds) + extraPerRound * std::size_t(rounds),
              qPrintable(QStringLiteral("%1: %2 bytes more on the heap after %3 rounds")
                             .arg(QString::fromUtf8(what))
                             .arg(qint64(after) - qint64(before))

@@ -49,15 +49,13 @@ private Q_SLOTS:
             QCOMPARE(openForms(*session), beneath);
         }
         QCOMPARE(test::messageBoxCount(), 0);
-        if (way.form == "Form11") {
-            // The one form with a colour of its own gives its window a palette of its own. The
-            // style names what it caches after the palette, and Qt 6.4's pixmap cache keeps
-            // every name it was ever given, even once the pixmap is gone: some 600 bytes for
-            // each opening. Far less than a form's window or controls would leave.
-            QVERIFY(heapInUse() <= before + 1000 * 1000);
-            QEXPECT_FAIL("Form11", "Qt 6.4's pixmap cache keeps the names of pixmaps it dropped", Continue);
-        }
-        verifyHeap(before, 1000, "abrir y cerrar");
+        // The one form with a colour of its own (Form11) gives its window a palette of its own.
+        // The style names what it caches after the palette, and Qt 6.4's pixmap cache keeps
+        // every name it was ever given, even once the pixmap is gone: some 600 bytes for each
+        // opening (later Qt versions keep none). The bound allows that much on every version,
+        // still far less than a form's window or controls would leave.
+        const std::size_t kept = way.form == "Form11" ? 1000 : 0;
+        verifyHeap(before, 1000, "abrir y cerrar", kept);
     }
 
     // The splash and the main window belong to the program's run: each round is a run of its

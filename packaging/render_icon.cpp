@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Build-time tool: renders an SVG into a square PNG of the given size, for the icon theme.
+// Build-time tool: renders an SVG into a PNG of the given size: square for the icon theme, or
+// width by height for the artwork of a build without Qt Svg.
 //
 //     render_icon globe_earth.svg 48 48x48.png
+//     render_icon formula_weight.svg 109x35 formula_weight@1.25x.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -10,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: render_icon SVG SIZE PNG\n");
+        std::fprintf(stderr, "usage: render_icon SVG SIZE|WIDTHxHEIGHT PNG\n");
         return 2;
     }
     // No screen is needed to paint into an image.
@@ -19,13 +21,15 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
 
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
-    bool sized = false;
-    const int size = QByteArray(argv[2]).toInt(&sized);
-    if (!svg.isValid() || !sized || size <= 0) {
+    const QList<QByteArray> sides = QByteArray(argv[2]).split('x');
+    bool wide = false, tall = true;
+    const int width = sides.front().toInt(&wide);
+    const int height = sides.size() == 2 ? sides.back().toInt(&tall) : width;
+    if (!svg.isValid() || sides.size() > 2 || !wide || !tall || width <= 0 || height <= 0) {
         std::fprintf(stderr, "render_icon: cannot render %s at %s pixels\n", argv[1], argv[2]);
         return 1;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -2,14 +2,22 @@
 # Run after a test program is built: asks it for its test functions and data rows
 # (Qt Test's -datatags) and writes one CTest entry per row, each running only that row.
 #
-#   cmake -D TEST=name -D EXECUTABLE=path -D OUTPUT=file -P list_rows.cmake
+#   cmake -D TEST=name -D EXECUTABLE=path -D OUTPUT=file [-D EMULATOR=runner] -P list_rows.cmake
+#
+# When cross-compiling, EMULATOR (CMake's cross-compiling emulator) runs the program, here and
+# in the entries written.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{LC_ALL} C.UTF-8)
-execute_process(COMMAND "${EXECUTABLE}" -datatags
+execute_process(COMMAND ${EMULATOR} "${EXECUTABLE}" -datatags
     OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TEST} -datatags failed (${status}):\n${errors}")
 endif()
+string(REPLACE "\r" "" listing "${listing}")
+set(runner "")
+foreach(word IN LISTS EMULATOR)
+    string(APPEND runner "[==[${word}]==] ")
+endforeach()
 
 set(entries "")
 string(REPLACE "\n" ";" lines "${listing}")
@@ -28,7 +36,7 @@ foreach(line IN LISTS lines)
         set(argument "${function}:${tag}")
     endif()
     string(APPEND entries
-        "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[${argument}]==])\n"
+        "add_test([==[${name}]==] ${runner}[==[${EXECUTABLE}]==] [==[${argument}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES\n"
         "    ENVIRONMENT \"\${kinetra_test_environment}\" COST \${kinetra_row_cost})\n")
 endforeach()

@@ -17,8 +17,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#ifdef KINETRA_PNG_ARTWORK
+#include <QImageReader>
+#else
 #include <QSvgRenderer>
+#endif
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -34,10 +39,20 @@ namespace kinetra::rt {
 QFont qtFont(const FontSpec& wanted) {
     QFont font;
     QStringList families{wanted.face};
+    // Windows has the design's faces, or the ones its own programs put in their place; elsewhere
+    // the free metric-compatible ones come first.
+#ifdef Q_OS_WIN
+    if (wanted.face == QLatin1String(design::Sans))
+        families << QStringLiteral("Microsoft Sans Serif") << QStringLiteral("Arial")
+                 << QStringLiteral("Liberation Sans");
+    else
+        families << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
+#else
     if (wanted.face == QLatin1String(design::Sans))
         families << QStringLiteral("Liberation Sans") << QStringLiteral("Arial");
     else
         families << QStringLiteral("Liberation Serif") << QStringLiteral("Times New Roman");
+#endif
     font.setFamilies(families);
     font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0)));
     font.setBold(wanted.bold);
@@ -284,22 +299,84 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
 
 } // namespace
 
-QIcon windowIcon(const QString& path) {
-    // Drawn once at the largest size; the smaller ones are scaled from it, as drawing the paths
-    // costs the same at every size. Every window showing the picture shares the icon.
-    static QHash<QString, QIcon> icons;
-    if (const auto it = icons.constFind(path); it != icons.constEnd())
-        return *it;
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+#ifdef KINETRA_PNG_ARTWORK
+namespace {
+
+// The artwork as pictures rendered at build time at the scales Windows offers: ":/name.svg" is
+// ":/name.png" at 100 %, ":/name@1.25x.png", ":/name@1.5x.png" and ":/name@2x.png" (the last
+// being what Qt's own high-DPI image loading looks for).
+struct Rendering {
+    qreal scale;
+    const char* suffix;
+};
+constexpr std::array<Rendering, 4> renderings{{{1.0, ""}, {1.25, "@1.25x"}, {1.5, "@1.5x"}, {2.0, "@2x"}}};
+
+QString renderingPath(const QString& svgPath, const Rendering& rendering) {
+    QString base = svgPath;
+    if (base.endsWith(QLatin1String(".svg")))
+        base.chop(4);
+    return base + QLatin1String(rendering.suffix) + QLatin1String(".png");
+}
+
+} // namespace
+#endif
+
+QImage renderArtwork(const QString& path, QSize device) {
+#ifdef KINETRA_PNG_ARTWORK
+    // The first rendering at least as large as asked for, scaled down to the exact size when it
+    // is not exactly that (or the largest, scaled up, beyond 200 %).
+    const QSize nominal = QImageReader(renderingPath(path, renderings.front())).size();
+    const qreal wanted = nominal.isEmpty() ? 1.0 : qreal(device.width()) / nominal.width();
+    const Rendering* chosen = &renderings.back();
+    for (const Rendering& rendering : renderings)
+        if (rendering.scale >= wanted - 0.01) {
+            chosen = &rendering;
+            break;
+        }
+    QImage image(renderingPath(path, *chosen));
+    if (image.isNull()) {
+        image = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+#else
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(path).render(&p, QRectF(0, 0, 128, 128));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The parsed drawing lives only while it renders: the callers keep what is shown, and a
+    // parsed drawing (the splash's Earth with its path caches is ~4 MB) would otherwise stay for
+    // the whole run.
+    QSvgRenderer(path).render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
     p.end();
-    const QPixmap largest = QPixmap::fromImage(image);
-    QIcon icon(largest);
+#ifdef __GLIBC__
+    // Hand the parse's freed memory back to the system rather than keep it as heap.
+    malloc_trim(0);
+#endif
+    return image;
+#endif
+}
+
+QIcon windowIcon(const QString& path) {
+    // Every window showing the picture shares the icon.
+    static QHash<QString, QIcon> icons;
+    if (const auto it = icons.constFind(path); it != icons.constEnd())
+        return *it;
+    QIcon icon;
+#ifdef KINETRA_PNG_ARTWORK
+    for (const Rendering& rendering : renderings)
+        icon.addFile(renderingPath(path, rendering));
+#else
+    // Drawn once at the largest size; the smaller ones are scaled from it, as drawing the paths
+    // costs the same at every size.
+    const QPixmap largest = QPixmap::fromImage(renderArtwork(path, QSize(128, 128)));
+    icon.addPixmap(largest);
     for (int side : {64, 32, 16})
         icon.addPixmap(largest.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+#endif
     icons.insert(path, icon);
     return icon;
 }
@@ -494,21 +571,7 @@ void PictureView::paintEvent(QPaintEvent*) {
         QStringLiteral("kinetra:%1@%2x%3").arg(path_).arg(device.width()).arg(device.height());
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        QImage image(device, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        // The parsed drawing lives only while it renders: the pixmap cache keeps what is shown,
-        // and a parsed drawing (the splash's Earth with its path caches is ~4 MB) would
-        // otherwise stay for the whole run.
-        QSvgRenderer(path_).render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
-        p.end();
-#ifdef __GLIBC__
-        // Hand the parse's freed memory back to the system rather than keep it as heap.
-        malloc_trim(0);
-#endif
-        pixmap = QPixmap::fromImage(image);
+        pixmap = QPixmap::fromImage(renderArtwork(path_, device));
         QPixmapCache::insert(key, pixmap);
     }
     pixmap.setDevicePixelRatio(dpr);

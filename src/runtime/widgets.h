@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -35,7 +36,11 @@ QFont qtFont(const FontSpec& wanted);
 // again, and measuring looks the font up and shapes the whole text.
 QSize textSize(const QFont& font, const QString& text);
 
-// A window icon drawn from SVG at the sizes the window system asks for (16 to 128 px). Built
+// One picture of the artwork (":/name.svg") at `device` pixels. Drawn from the SVG, or, in a
+// build without Qt Svg (KINETRA_PNG_ARTWORK), from the pictures rendered from it at build time.
+QImage renderArtwork(const QString& path, QSize device);
+
+// A window icon from the artwork at the sizes the window system asks for (16 to 128 px). Built
 // from pixmaps, so that showing the first window does not load Qt's SVG icon plugin, nor parse
 // and draw the picture once per size (a few milliseconds of start-up).
 QIcon windowIcon(const QString& path);

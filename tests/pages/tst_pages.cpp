@@ -325,8 +325,12 @@ private Q_SLOTS:
 
     void aboutPagePictures() {
         rt::Form& form = open(Page::About);
-        for (const char* path : {":/light_bulb.svg", ":/horseshoe_magnet.svg", ":/stop_sign.svg"})
-            QVERIFY2(QFile::exists(path), path);
+        for (QString path : {":/light_bulb.svg", ":/horseshoe_magnet.svg", ":/stop_sign.svg"}) {
+#ifdef KINETRA_PNG_ARTWORK
+            path.replace(QLatin1String(".svg"), QLatin1String(".png")); // rendered at build time
+#endif
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        }
         QVERIFY(!form.window()->windowIcon().pixmap(32, 32).isNull());
     }
 

@@ -20,7 +20,7 @@
 // From the sanitizer runtime (GCC ships no header for it): what ASan's allocator holds.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
-#include <malloc.h>
+#include <malloc.h> // glibc's mallinfo2, or the Windows C runtime's _heapwalk
 #endif
 
 namespace kinetra::test {
@@ -34,6 +34,13 @@ inline std::size_t heapInUse() {
     QPixmapCache::clear();
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    std::size_t used = 0;
+    _HEAPINFO entry{};
+    while (_heapwalk(&entry) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY)
+            used += entry._size;
+    return used;
 #else
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;

@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 class Startup : public QObject {
     Q_OBJECT
@@ -119,12 +120,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Autor") << 0 << "Form24"
-                               << "Información sobre el autor";
-        QTest::newRow("Ayuda") << 1 << "Form25"
-                               << "Ayuda General";
-        QTest::newRow("Acerca de...") << 3 << "Form18"
-                                      << "Acerca de...";
+        QTest::newRow("Autor") << 0 << u"Form24"_s << u"Información sobre el autor"_s;
+        QTest::newRow("Ayuda") << 1 << u"Form25"_s << u"Ayuda General"_s;
+        QTest::newRow("Acerca de...") << 3 << u"Form18"_s << u"Acerca de..."_s;
     }
     void menuEntriesOpenThePages() {
         QFETCH(int, entry);
@@ -150,22 +148,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Presión") << "Presión" << int(Qt::Key_P) << "Form2"
-                                 << "Presión";
-        QTest::newRow("Peso") << "Peso" << int(Qt::Key_E) << "Form3"
-                              << "Peso";
-        QTest::newRow("Coulomb") << "Ley de Coulomb" << int(Qt::Key_C) << "Form4"
-                                 << "Ley de Coulomb";
-        QTest::newRow("Newton") << "Ley de Newton" << int(Qt::Key_N) << "Form21"
-                                << "Ley de Newton";
-        QTest::newRow("M.R.U.A") << "M.R.U.A" << int(Qt::Key_M) << "Form8"
-                                 << "Movimiento rectilineo y uniformemente acelerado";
-        QTest::newRow("Velocidad") << "Velocidad" << int(Qt::Key_V) << "Form13"
-                                   << "Velocidad";
-        QTest::newRow("Calor") << "Calor" << int(Qt::Key_A) << "Form6"
-                               << "Calor";
-        QTest::newRow("Conversiones") << "Conversiones" << int(Qt::Key_S) << "Form5"
-                                      << "Conversiones";
+        QTest::newRow("Presión") << u"Presión"_s << int(Qt::Key_P) << u"Form2"_s << u"Presión"_s;
+        QTest::newRow("Peso") << u"Peso"_s << int(Qt::Key_E) << u"Form3"_s << u"Peso"_s;
+        QTest::newRow("Coulomb") << u"Ley de Coulomb"_s << int(Qt::Key_C) << u"Form4"_s
+                                 << u"Ley de Coulomb"_s;
+        QTest::newRow("Newton") << u"Ley de Newton"_s << int(Qt::Key_N) << u"Form21"_s << u"Ley de Newton"_s;
+        QTest::newRow("M.R.U.A") << u"M.R.U.A"_s << int(Qt::Key_M) << u"Form8"_s
+                                 << u"Movimiento rectilineo y uniformemente acelerado"_s;
+        QTest::newRow("Velocidad") << u"Velocidad"_s << int(Qt::Key_V) << u"Form13"_s << u"Velocidad"_s;
+        QTest::newRow("Calor") << u"Calor"_s << int(Qt::Key_A) << u"Form6"_s << u"Calor"_s;
+        QTest::newRow("Conversiones")
+            << u"Conversiones"_s << int(Qt::Key_S) << u"Form5"_s << u"Conversiones"_s;
     }
     void topicsOpenTheirForms() {
         QFETCH(QString, button);

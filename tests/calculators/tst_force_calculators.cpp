@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -93,38 +94,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("distance");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1 C y 2 C a 3 m") << Law::Coulomb << "1"
-                                         << "2"
-                                         << "3"
-                                         << "2000000000";
-        QTest::newRow("milicoulombs") << Law::Coulomb << "0,001"
-                                      << "0,002"
-                                      << "3"
-                                      << "2000";
-        QTest::newRow("cargas de distinto signo") << Law::Coulomb << "1"
-                                                  << "-2"
-                                                  << "3"
-                                                  << "-2000000000";
-        QTest::newRow("con blancos alrededor") << Law::Coulomb << " 1 "
-                                               << "2 "
-                                               << " 3"
-                                               << "2000000000";
-        QTest::newRow("cociente antes que la constante") << Law::Coulomb << "1E300"
-                                                         << "1"
-                                                         << "1E10"
-                                                         << "9E+289";
-        QTest::newRow("dos toneladas métricas a 1 m") << Law::Gravitation << "1000000"
-                                                      << "1000000"
-                                                      << "1"
-                                                      << "66,7";
-        QTest::newRow("masa negativa") << Law::Gravitation << "-1000000"
-                                       << "1000000"
-                                       << "1"
-                                       << "-66,7";
-        QTest::newRow("fuerza diminuta") << Law::Gravitation << "1"
-                                         << "1"
-                                         << "1"
-                                         << "6,67E-11";
+        QTest::newRow("1 C y 2 C a 3 m") << Law::Coulomb << u"1"_s << u"2"_s << u"3"_s << u"2000000000"_s;
+        QTest::newRow("milicoulombs") << Law::Coulomb << u"0,001"_s << u"0,002"_s << u"3"_s << u"2000"_s;
+        QTest::newRow("cargas de distinto signo")
+            << Law::Coulomb << u"1"_s << u"-2"_s << u"3"_s << u"-2000000000"_s;
+        QTest::newRow("con blancos alrededor")
+            << Law::Coulomb << u" 1 "_s << u"2 "_s << u" 3"_s << u"2000000000"_s;
+        QTest::newRow("cociente antes que la constante")
+            << Law::Coulomb << u"1E300"_s << u"1"_s << u"1E10"_s << u"9E+289"_s;
+        QTest::newRow("dos toneladas métricas a 1 m")
+            << Law::Gravitation << u"1000000"_s << u"1000000"_s << u"1"_s << u"66,7"_s;
+        QTest::newRow("masa negativa")
+            << Law::Gravitation << u"-1000000"_s << u"1000000"_s << u"1"_s << u"-66,7"_s;
+        QTest::newRow("fuerza diminuta") << Law::Gravitation << u"1"_s << u"1"_s << u"1"_s << u"6,67E-11"_s;
     }
     // The force follows within one interval of the timer, never sooner.
     void force() {
@@ -152,37 +134,17 @@ private Q_SLOTS:
                 return QTest::addRow("%s: %s", lawName(law), what);
             };
             // The tick is abandoned.
-            row("distancia que no es un número") << law << "1"
-                                                 << "2"
-                                                 << "abc";
-            row("primera cantidad que no es un número") << law << "abc"
-                                                        << "2"
-                                                        << "3";
-            row("segunda cantidad en blanco") << law << "1"
-                                              << " "
-                                              << "3";
-            row("cuadrado de la distancia nulo") << law << "1"
-                                                 << "2"
-                                                 << "1E-200";
-            row("desbordamiento") << law << "1E200"
-                                  << "1E200"
-                                  << "1";
+            row("distancia que no es un número") << law << u"1"_s << u"2"_s << u"abc"_s;
+            row("primera cantidad que no es un número") << law << u"abc"_s << u"2"_s << u"3"_s;
+            row("segunda cantidad en blanco") << law << u"1"_s << u" "_s << u"3"_s;
+            row("cuadrado de la distancia nulo") << law << u"1"_s << u"2"_s << u"1E-200"_s;
+            row("desbordamiento") << law << u"1E200"_s << u"1E200"_s << u"1"_s;
             // An input is missing: no distance is tested.
-            row("sin primera cantidad") << law << ""
-                                        << "2"
-                                        << "3";
-            row("sin segunda cantidad") << law << "1"
-                                        << ""
-                                        << "3";
-            row("sin distancia") << law << "1"
-                                 << "2"
-                                 << "";
-            row("distancia cero y una cantidad vacía") << law << ""
-                                                       << "2"
-                                                       << "0";
-            row("vacía y las otras sin número") << law << ""
-                                                << "x"
-                                                << "y";
+            row("sin primera cantidad") << law << u""_s << u"2"_s << u"3"_s;
+            row("sin segunda cantidad") << law << u"1"_s << u""_s << u"3"_s;
+            row("sin distancia") << law << u"1"_s << u"2"_s << u""_s;
+            row("distancia cero y una cantidad vacía") << law << u""_s << u"2"_s << u"0"_s;
+            row("vacía y las otras sin número") << law << u""_s << u"x"_s << u"y"_s;
         }
     }
     // A failed tick, or one with an input missing, writes nothing and shows nothing: the force
@@ -230,25 +192,20 @@ private Q_SLOTS:
         QTest::addColumn<QMessageBox::Icon>("icon");
         const QString charges = "Debe existir una distancia entre las cargas";
         const QString masses = "Debe existir una distancia entre las masas";
-        QTest::newRow("Coulomb, distancia cero") << Law::Coulomb << "1"
-                                                 << "0" << charges << "Kinetra  1.0" << QMessageBox::NoIcon;
+        QTest::newRow("Coulomb, distancia cero")
+            << Law::Coulomb << u"1"_s << u"0"_s << charges << u"Kinetra  1.0"_s << QMessageBox::NoIcon;
         QTest::newRow("Coulomb, distancia negativa")
-            << Law::Coulomb << "1"
-            << "-2" << charges << "Kinetra  1.0" << QMessageBox::NoIcon;
+            << Law::Coulomb << u"1"_s << u"-2"_s << charges << u"Kinetra  1.0"_s << QMessageBox::NoIcon;
         QTest::newRow("Coulomb, carga que no es un número")
-            << Law::Coulomb << "abc"
-            << "0" << charges << "Kinetra  1.0" << QMessageBox::NoIcon;
+            << Law::Coulomb << u"abc"_s << u"0"_s << charges << u"Kinetra  1.0"_s << QMessageBox::NoIcon;
         QTest::newRow("Coulomb, distancia que se lee como cero")
-            << Law::Coulomb << "1"
-            << "1E-400" << charges << "Kinetra  1.0" << QMessageBox::NoIcon;
+            << Law::Coulomb << u"1"_s << u"1E-400"_s << charges << u"Kinetra  1.0"_s << QMessageBox::NoIcon;
         QTest::newRow("gravitación, distancia negativa")
-            << Law::Gravitation << "1"
-            << "-2" << masses << "Kinetra" << QMessageBox::Critical;
-        QTest::newRow("gravitación, menos cero") << Law::Gravitation << "1"
-                                                 << "-0" << masses << "Kinetra" << QMessageBox::Critical;
+            << Law::Gravitation << u"1"_s << u"-2"_s << masses << u"Kinetra"_s << QMessageBox::Critical;
+        QTest::newRow("gravitación, menos cero")
+            << Law::Gravitation << u"1"_s << u"-0"_s << masses << u"Kinetra"_s << QMessageBox::Critical;
         QTest::newRow("gravitación, masa que no es un número")
-            << Law::Gravitation << "x"
-            << "0" << masses << "Kinetra" << QMessageBox::Critical;
+            << Law::Gravitation << u"x"_s << u"0"_s << masses << u"Kinetra"_s << QMessageBox::Critical;
     }
     // One box, however long it stays open; the fields are emptied only once it is closed,
     // and no force is written for that distance.
@@ -317,10 +274,9 @@ private Q_SLOTS:
         QTest::addColumn<Law>("law");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("visualisation");
-        QTest::newRow("Coulomb") << Law::Coulomb << "Visualización de la ley de Coulomb"
-                                 << "Form14";
-        QTest::newRow("gravitación") << Law::Gravitation << "Visualización de la Ley de Newton"
-                                     << "Form22";
+        QTest::newRow("Coulomb") << Law::Coulomb << u"Visualización de la ley de Coulomb"_s << u"Form14"_s;
+        QTest::newRow("gravitación") << Law::Gravitation << u"Visualización de la Ley de Newton"_s
+                                     << u"Form22"_s;
     }
     void explanation() {
         QFETCH(Law, law);
@@ -358,8 +314,8 @@ private Q_SLOTS:
     void firstFocus_data() {
         QTest::addColumn<Law>("law");
         QTest::addColumn<QString>("first");
-        QTest::newRow("Coulomb") << Law::Coulomb << "1ª Carga";
-        QTest::newRow("gravitación") << Law::Gravitation << "Borrar datos";
+        QTest::newRow("Coulomb") << Law::Coulomb << u"1ª Carga"_s;
+        QTest::newRow("gravitación") << Law::Gravitation << u"Borrar datos"_s;
     }
     void firstFocus() {
         QFETCH(Law, law);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -143,12 +144,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("an item's text, Tab") << "Cobre: 389" << int(Qt::Key_Tab) << 0;
-        QTest::newRow("an item's text, Enter") << "Cobre: 389" << int(Qt::Key_Return) << 0;
+        QTest::newRow("an item's text, Tab") << u"Cobre: 389"_s << int(Qt::Key_Tab) << 0;
+        QTest::newRow("an item's text, Enter") << u"Cobre: 389"_s << int(Qt::Key_Return) << 0;
         QTest::newRow("an item's text, keypad Enter")
-            << "Agua: 4180" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow("another text, Enter") << "Cobre" << int(Qt::Key_Return) << 0;
-        QTest::newRow("an item's text, Alt+C") << "Cobre: 389" << int(Qt::Key_C) << int(Qt::AltModifier);
+            << u"Agua: 4180"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("another text, Enter") << u"Cobre"_s << int(Qt::Key_Return) << 0;
+        QTest::newRow("an item's text, Alt+C") << u"Cobre: 389"_s << int(Qt::Key_C) << int(Qt::AltModifier);
     }
     void typingPicksNoMaterial() {
         QFETCH(QString, typed);
@@ -169,9 +170,9 @@ private Q_SLOTS:
     // button and after the combo's text was edited.
     void downFromNothingSelectedPicksTheFirst_data() {
         QTest::addColumn<QString>("before");
-        QTest::newRow("fresh form") << "";
-        QTest::newRow("after the clear button") << "clear";
-        QTest::newRow("after editing the text") << "edit";
+        QTest::newRow("fresh form") << u""_s;
+        QTest::newRow("after the clear button") << u"clear"_s;
+        QTest::newRow("after editing the text") << u"edit"_s;
     }
     void downFromNothingSelectedPicksTheFirst() {
         QFETCH(QString, before);
@@ -197,31 +198,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("final");
         QTest::addColumn<QString>("initial");
         QTest::addColumn<QString>("heat");
-        QTest::newRow("water warmed") << "2"
-                                      << "Agua: 4180"
-                                      << "80"
-                                      << "20"
-                                      << "501600";
-        QTest::newRow("water cooled") << "2"
-                                      << "Agua: 4180"
-                                      << "20"
-                                      << "80"
-                                      << "-501600";
-        QTest::newRow("aluminium") << "0,5"
-                                   << "Aluminio: 894"
-                                   << "100"
-                                   << "20"
-                                   << "35760";
-        QTest::newRow("same temperature") << "3"
-                                          << "Cobre: 389"
-                                          << "300"
-                                          << "300"
-                                          << "0";
-        QTest::newRow("large") << "1E200"
-                               << "Plomo: 129"
-                               << "1E100"
-                               << "0"
-                               << "1,29E+302";
+        QTest::newRow("water warmed") << u"2"_s << u"Agua: 4180"_s << u"80"_s << u"20"_s << u"501600"_s;
+        QTest::newRow("water cooled") << u"2"_s << u"Agua: 4180"_s << u"20"_s << u"80"_s << u"-501600"_s;
+        QTest::newRow("aluminium") << u"0,5"_s << u"Aluminio: 894"_s << u"100"_s << u"20"_s << u"35760"_s;
+        QTest::newRow("same temperature") << u"3"_s << u"Cobre: 389"_s << u"300"_s << u"300"_s << u"0"_s;
+        QTest::newRow("large") << u"1E200"_s << u"Plomo: 129"_s << u"1E100"_s << u"0"_s << u"1,29E+302"_s;
     }
     void heat() {
         QFETCH(QString, mass);
@@ -243,15 +224,15 @@ private Q_SLOTS:
     void failedTickKeepsTheEnergy_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("mass a letter") << Mass << "2a";
-        QTest::newRow("specific heat a letter") << SpecificHeat << "x";
-        QTest::newRow("final a letter") << Final << "8O";
-        QTest::newRow("initial a blank") << Initial << " ";
-        QTest::newRow("mass emptied") << Mass << "";
-        QTest::newRow("specific heat emptied") << SpecificHeat << "";
-        QTest::newRow("final emptied") << Final << "";
-        QTest::newRow("initial emptied") << Initial << "";
-        QTest::newRow("overflow") << Mass << "1E305";
+        QTest::newRow("mass a letter") << Mass << u"2a"_s;
+        QTest::newRow("specific heat a letter") << SpecificHeat << u"x"_s;
+        QTest::newRow("final a letter") << Final << u"8O"_s;
+        QTest::newRow("initial a blank") << Initial << u" "_s;
+        QTest::newRow("mass emptied") << Mass << u""_s;
+        QTest::newRow("specific heat emptied") << SpecificHeat << u""_s;
+        QTest::newRow("final emptied") << Final << u""_s;
+        QTest::newRow("initial emptied") << Initial << u""_s;
+        QTest::newRow("overflow") << Mass << u"1E305"_s;
     }
     void failedTickKeepsTheEnergy() {
         QFETCH(QString, field);
@@ -279,8 +260,8 @@ private Q_SLOTS:
     void newMaterialAndHeatDueTogether_data() {
         QTest::addColumn<bool>("materialFirst");
         QTest::addColumn<QString>("atTheTie");
-        QTest::newRow("material first") << true << "46680";
-        QTest::newRow("heat first") << false << "501600";
+        QTest::newRow("material first") << true << u"46680"_s;
+        QTest::newRow("heat first") << false << u"501600"_s;
     }
     void newMaterialAndHeatDueTogether() {
         QFETCH(bool, materialFirst);

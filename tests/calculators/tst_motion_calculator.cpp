@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -79,55 +80,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("t1");
         QTest::addColumn<QString>("metres");
         QTest::addColumn<QString>("kilometres");
-        QTest::newRow("example") << "3"
-                                 << "5"
-                                 << "9,8"
-                                 << "1"
-                                 << "3"
-                                 << "30,6"
-                                 << "0,0306";
-        QTest::newRow("from rest at the origin") << "0"
-                                                 << "0"
-                                                 << "9,8"
-                                                 << "0"
-                                                 << "2"
-                                                 << "19,6"
-                                                 << "0,0196";
-        QTest::newRow("final time before initial") << "3"
-                                                   << "5"
-                                                   << "9,8"
-                                                   << "3"
-                                                   << "1"
-                                                   << "18,6"
-                                                   << "0,0186";
-        QTest::newRow("braking") << "20"
-                                 << "0"
-                                 << "-4"
-                                 << "0"
-                                 << "5"
-                                 << "50"
-                                 << "0,05";
-        QTest::newRow("blanks and exponent") << " 3 "
-                                             << "5"
-                                             << "98E-1"
-                                             << "1"
-                                             << "3,"
-                                             << "30,6"
-                                             << "0,0306";
-        QTest::newRow("rounded to 15 digits") << "0,2"
-                                              << "0,1"
-                                              << "0"
-                                              << "0"
-                                              << "1"
-                                              << "0,3"
-                                              << "0,0003";
-        QTest::newRow("exponent form") << "1E20"
-                                       << "0"
-                                       << "0"
-                                       << "0"
-                                       << "1"
-                                       << "1E+20"
-                                       << "1E+17";
+        QTest::newRow("example") << u"3"_s << u"5"_s << u"9,8"_s << u"1"_s << u"3"_s << u"30,6"_s
+                                 << u"0,0306"_s;
+        QTest::newRow("from rest at the origin")
+            << u"0"_s << u"0"_s << u"9,8"_s << u"0"_s << u"2"_s << u"19,6"_s << u"0,0196"_s;
+        QTest::newRow("final time before initial")
+            << u"3"_s << u"5"_s << u"9,8"_s << u"3"_s << u"1"_s << u"18,6"_s << u"0,0186"_s;
+        QTest::newRow("braking") << u"20"_s << u"0"_s << u"-4"_s << u"0"_s << u"5"_s << u"50"_s << u"0,05"_s;
+        QTest::newRow("blanks and exponent")
+            << u" 3 "_s << u"5"_s << u"98E-1"_s << u"1"_s << u"3,"_s << u"30,6"_s << u"0,0306"_s;
+        QTest::newRow("rounded to 15 digits")
+            << u"0,2"_s << u"0,1"_s << u"0"_s << u"0"_s << u"1"_s << u"0,3"_s << u"0,0003"_s;
+        QTest::newRow("exponent form")
+            << u"1E20"_s << u"0"_s << u"0"_s << u"0"_s << u"1"_s << u"1E+20"_s << u"1E+17"_s;
     }
 
     void position() {
@@ -159,19 +124,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("equation");
         const QString general = "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
-        QTest::newRow("velocity letters") << velocity << "abc"
-                                          << "5 + abc .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
-        QTest::newRow("abscissa a blank") << abscissa << " "
-                                          << "  + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
-        QTest::newRow("acceleration two commas") << acceleration << "1,2,3"
-                                                 << "5 + 3 .( t - 1 )  + 1,2,3 / 2 .(t- 1 )^2";
-        QTest::newRow("initial time with a point") << initialTime << "1.5"
-                                                   << "5 + 3 .( t - 1.5 )  + 9,8 / 2 .(t- 1.5 )^2";
-        QTest::newRow("final time with a unit") << finalTime << "3s" << general;
-        QTest::newRow("final time too large to read") << finalTime << "1E309" << general;
-        QTest::newRow("overflow") << acceleration << "1E308"
-                                  << "5 + 3 .( t - 1 )  + 1E308 / 2 .(t- 1 )^2";
-        QTest::newRow("final time emptied") << finalTime << "" << general;
+        QTest::newRow("velocity letters")
+            << velocity << u"abc"_s << u"5 + abc .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
+        QTest::newRow("abscissa a blank")
+            << abscissa << u" "_s << u"  + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
+        QTest::newRow("acceleration two commas")
+            << acceleration << u"1,2,3"_s << u"5 + 3 .( t - 1 )  + 1,2,3 / 2 .(t- 1 )^2"_s;
+        QTest::newRow("initial time with a point")
+            << initialTime << u"1.5"_s << u"5 + 3 .( t - 1.5 )  + 9,8 / 2 .(t- 1.5 )^2"_s;
+        QTest::newRow("final time with a unit") << finalTime << u"3s"_s << general;
+        QTest::newRow("final time too large to read") << finalTime << u"1E309"_s << general;
+        QTest::newRow("overflow") << acceleration << u"1E308"_s
+                                  << u"5 + 3 .( t - 1 )  + 1E308 / 2 .(t- 1 )^2"_s;
+        QTest::newRow("final time emptied") << finalTime << u""_s << general;
     }
 
     void positionKeepsResults() {
@@ -210,20 +175,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("equation");
         using L = QStringList;
-        QTest::newRow("general") << L{"5", "3", "9,8", "1"} << "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
-        QTest::newRow("zero abscissa") << L{"0", "3", "9,8", "1"} << "3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
-        QTest::newRow("zero velocity") << L{"5", "0", "9,8", "1"} << "5 + 9,8 / 2 .(t- 1 )^2 ";
-        QTest::newRow("both zero") << L{"0", "0", "9,8", "1"} << "9,8 / 2 .(t- 1 )^2";
+        QTest::newRow("general") << L{"5", "3", "9,8", "1"} << u"5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
+        QTest::newRow("zero abscissa") << L{"0", "3", "9,8", "1"} << u"3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
+        QTest::newRow("zero velocity") << L{"5", "0", "9,8", "1"} << u"5 + 9,8 / 2 .(t- 1 )^2 "_s;
+        QTest::newRow("both zero") << L{"0", "0", "9,8", "1"} << u"9,8 / 2 .(t- 1 )^2"_s;
         QTest::newRow("0,0 is not zero")
-            << L{"0,0", "3", "9,8", "1"} << "0,0 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+            << L{"0,0", "3", "9,8", "1"} << u"0,0 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
         QTest::newRow("00 and blank 0 are not zero")
-            << L{"00", " 0", "9,8", "1"} << "00 +  0 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+            << L{"00", " 0", "9,8", "1"} << u"00 +  0 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
         QTest::newRow("texts as typed")
-            << L{"x", "-3,50", "g", "1E2 "} << "x + -3,50 .( t - 1E2  )  + g / 2 .(t- 1E2  )^2";
-        QTest::newRow("abscissa empty") << L{"", "3", "9,8", "1"} << "";
-        QTest::newRow("velocity empty") << L{"5", "", "9,8", "1"} << "";
-        QTest::newRow("acceleration empty") << L{"0", "0", "", "1"} << "";
-        QTest::newRow("initial time empty") << L{"5", "3", "9,8", ""} << "";
+            << L{"x", "-3,50", "g", "1E2 "} << u"x + -3,50 .( t - 1E2  )  + g / 2 .(t- 1E2  )^2"_s;
+        QTest::newRow("abscissa empty") << L{"", "3", "9,8", "1"} << u""_s;
+        QTest::newRow("velocity empty") << L{"5", "", "9,8", "1"} << u""_s;
+        QTest::newRow("acceleration empty") << L{"0", "0", "", "1"} << u""_s;
+        QTest::newRow("initial time empty") << L{"5", "3", "9,8", ""} << u""_s;
     }
 
     // The final time takes no part: it stays empty, so no position is shown.
@@ -271,14 +236,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("value");
-        QTest::newRow("free fall") << "Caida libre" << acceleration << "text4"
-                                   << "9,8";
-        QTest::newRow("no initial velocity") << "Sin velocidad inicial" << velocity << "text2"
-                                             << "0";
-        QTest::newRow("no initial abscissa") << "Sin abscisa inicial" << abscissa << "text3"
-                                             << "0";
-        QTest::newRow("no initial time") << "Sin tiempo inicial" << initialTime << "text5"
-                                         << "0";
+        QTest::newRow("free fall") << u"Caida libre"_s << acceleration << u"text4"_s << u"9,8"_s;
+        QTest::newRow("no initial velocity")
+            << u"Sin velocidad inicial"_s << velocity << u"text2"_s << u"0"_s;
+        QTest::newRow("no initial abscissa") << u"Sin abscisa inicial"_s << abscissa << u"text3"_s << u"0"_s;
+        QTest::newRow("no initial time") << u"Sin tiempo inicial"_s << initialTime << u"text5"_s << u"0"_s;
     }
 
     void option() {
@@ -344,19 +306,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("equation");
         QTest::newRow("all four") << QStringList{"Caida libre", "Sin velocidad inicial",
                                                  "Sin abscisa inicial", "Sin tiempo inicial"}
-                                  << QStringList{finalTime} << QStringList{"2"} << "19,6"
-                                  << "0,0196"
-                                  << "9,8 / 2 .(t- 0 )^2";
+                                  << QStringList{finalTime} << QStringList{"2"} << u"19,6"_s << u"0,0196"_s
+                                  << u"9,8 / 2 .(t- 0 )^2"_s;
         QTest::newRow("no initial velocity")
             << QStringList{"Sin velocidad inicial"} << QStringList{abscissa, acceleration, initialTime}
-            << QStringList{"5", "9,8", "1"} << ""
-            << ""
-            << "5 + 9,8 / 2 .(t- 1 )^2 ";
+            << QStringList{"5", "9,8", "1"} << u""_s << u""_s << u"5 + 9,8 / 2 .(t- 1 )^2 "_s;
         QTest::newRow("no initial abscissa") << QStringList{"Sin abscisa inicial"}
                                              << QStringList{velocity, acceleration, initialTime, finalTime}
-                                             << QStringList{"3", "9,8", "1", "3"} << "25,6"
-                                             << "0,0256"
-                                             << "3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
+                                             << QStringList{"3", "9,8", "1", "3"} << u"25,6"_s << u"0,0256"_s
+                                             << u"3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
     }
 
     void optionsFeedTheResults() {

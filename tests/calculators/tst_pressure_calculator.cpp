@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 // The recomputation timer's period: 1500 ms paced to 28 system ticks of 55 ms.
@@ -61,73 +62,35 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("after");
 
         // a. force and surface: the pressure.
-        QTest::newRow("pressure") << "10"
-                                  << "4"
-                                  << "" << QStringList{"10", "4", "2,5"};
-        QTest::newRow("negative force") << "-10"
-                                        << "4"
-                                        << "" << QStringList{"-10", "4", "-2,5"};
-        QTest::newRow("typed pressure replaced") << "10"
-                                                 << "4"
-                                                 << "99" << QStringList{"10", "4", "2,5"};
-        QTest::newRow("repeating quotient") << "1"
-                                            << "3"
-                                            << "" << QStringList{"1", "3", "0,333333333333333"};
-        QTest::newRow("surface zero") << "10"
-                                      << "0"
-                                      << "7" << QStringList{"10", "0", "7"};
-        QTest::newRow("zero over zero") << "0"
-                                        << "0"
-                                        << "" << QStringList{"0", "0", ""};
-        QTest::newRow("surface no number") << "10"
-                                           << "abc"
-                                           << "7" << QStringList{"10", "abc", "7"};
-        QTest::newRow("force a blank") << " "
-                                       << "4"
-                                       << "7" << QStringList{" ", "4", "7"};
-        QTest::newRow("overflow") << "1E300"
-                                  << "1E-300"
-                                  << "7" << QStringList{"1E300", "1E-300", "7"};
+        QTest::newRow("pressure") << u"10"_s << u"4"_s << u""_s << QStringList{"10", "4", "2,5"};
+        QTest::newRow("negative force") << u"-10"_s << u"4"_s << u""_s << QStringList{"-10", "4", "-2,5"};
+        QTest::newRow("typed pressure replaced")
+            << u"10"_s << u"4"_s << u"99"_s << QStringList{"10", "4", "2,5"};
+        QTest::newRow("repeating quotient")
+            << u"1"_s << u"3"_s << u""_s << QStringList{"1", "3", "0,333333333333333"};
+        QTest::newRow("surface zero") << u"10"_s << u"0"_s << u"7"_s << QStringList{"10", "0", "7"};
+        QTest::newRow("zero over zero") << u"0"_s << u"0"_s << u""_s << QStringList{"0", "0", ""};
+        QTest::newRow("surface no number") << u"10"_s << u"abc"_s << u"7"_s << QStringList{"10", "abc", "7"};
+        QTest::newRow("force a blank") << u" "_s << u"4"_s << u"7"_s << QStringList{" ", "4", "7"};
+        QTest::newRow("overflow") << u"1E300"_s << u"1E-300"_s << u"7"_s
+                                  << QStringList{"1E300", "1E-300", "7"};
         // b. surface and pressure: the force.
-        QTest::newRow("force") << ""
-                               << "4"
-                               << "2,5" << QStringList{"10", "4", "2,5"};
-        QTest::newRow("force, pressure zero") << ""
-                                              << "4"
-                                              << "0" << QStringList{"0", "4", "0"};
-        QTest::newRow("force, surface zero") << ""
-                                             << "0"
-                                             << "5" << QStringList{"0", "0", "5"};
-        QTest::newRow("force, pressure no number") << ""
-                                                   << "4"
-                                                   << "x" << QStringList{"", "4", "x"};
-        QTest::newRow("force, surface no number") << ""
-                                                  << "4,,5"
-                                                  << "2" << QStringList{"", "4,,5", "2"};
+        QTest::newRow("force") << u""_s << u"4"_s << u"2,5"_s << QStringList{"10", "4", "2,5"};
+        QTest::newRow("force, pressure zero") << u""_s << u"4"_s << u"0"_s << QStringList{"0", "4", "0"};
+        QTest::newRow("force, surface zero") << u""_s << u"0"_s << u"5"_s << QStringList{"0", "0", "5"};
+        QTest::newRow("force, pressure no number") << u""_s << u"4"_s << u"x"_s << QStringList{"", "4", "x"};
+        QTest::newRow("force, surface no number")
+            << u""_s << u"4,,5"_s << u"2"_s << QStringList{"", "4,,5", "2"};
         // c. force and pressure: the surface.
-        QTest::newRow("surface") << "10"
-                                 << ""
-                                 << "2,5" << QStringList{"10", "4", "2,5"};
-        QTest::newRow("surface, pressure zero") << "10"
-                                                << ""
-                                                << "0" << QStringList{"10", "", "0"};
-        QTest::newRow("surface, force no number") << "x"
-                                                  << ""
-                                                  << "2" << QStringList{"x", "", "2"};
+        QTest::newRow("surface") << u"10"_s << u""_s << u"2,5"_s << QStringList{"10", "4", "2,5"};
+        QTest::newRow("surface, pressure zero") << u"10"_s << u""_s << u"0"_s << QStringList{"10", "", "0"};
+        QTest::newRow("surface, force no number") << u"x"_s << u""_s << u"2"_s << QStringList{"x", "", "2"};
         // 1. neither force nor surface: the pressure goes.
-        QTest::newRow("only pressure") << ""
-                                       << ""
-                                       << "2,5" << QStringList{"", "", ""};
-        QTest::newRow("all empty") << ""
-                                   << ""
-                                   << "" << QStringList{"", "", ""};
+        QTest::newRow("only pressure") << u""_s << u""_s << u"2,5"_s << QStringList{"", "", ""};
+        QTest::newRow("all empty") << u""_s << u""_s << u""_s << QStringList{"", "", ""};
         // d. nothing to solve.
-        QTest::newRow("only force") << "10"
-                                    << ""
-                                    << "" << QStringList{"10", "", ""};
-        QTest::newRow("only surface") << ""
-                                      << "4"
-                                      << "" << QStringList{"", "4", ""};
+        QTest::newRow("only force") << u"10"_s << u""_s << u""_s << QStringList{"10", "", ""};
+        QTest::newRow("only surface") << u""_s << u"4"_s << u""_s << QStringList{"", "4", ""};
     }
     void tick() {
         QFETCH(QString, force);

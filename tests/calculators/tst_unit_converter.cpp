@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -62,50 +63,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("result");
-        QTest::newRow("km/h to m/s") << "Km/h"
-                                     << "36"
-                                     << "m/s"
-                                     << "10";
-        QTest::newRow("m/s to km/h") << "m/s"
-                                     << "10"
-                                     << "Km/h"
-                                     << "36";
-        QTest::newRow("km/h to m/s, repeating") << "Km/h"
-                                                << "100"
-                                                << "m/s"
-                                                << "27,7777777777778";
-        QTest::newRow("kp to N") << "Kp"
-                                 << "1"
-                                 << "N"
-                                 << "9,8";
-        QTest::newRow("N to kp") << "N"
-                                 << "10"
-                                 << "Kp"
-                                 << "1,02040816326531";
-        QTest::newRow("atm to Pa") << "atm"
-                                   << "1"
-                                   << "Pa"
-                                   << "101325";
-        QTest::newRow("Pa to atm") << "Pa"
-                                   << "100000"
-                                   << "atm"
-                                   << "0,986923266716013";
-        QTest::newRow("ºC to K") << "º C"
-                                 << "25"
-                                 << "K"
-                                 << "298";
-        QTest::newRow("K to ºC") << "K"
-                                 << "0"
-                                 << "º C"
-                                 << "-273";
-        QTest::newRow("ºC to K, decimal") << "º C"
-                                          << "0,15"
-                                          << "K"
-                                          << "273,15";
-        QTest::newRow("negative speed") << "Km/h"
-                                        << "-72"
-                                        << "m/s"
-                                        << "-20";
+        QTest::newRow("km/h to m/s") << u"Km/h"_s << u"36"_s << u"m/s"_s << u"10"_s;
+        QTest::newRow("m/s to km/h") << u"m/s"_s << u"10"_s << u"Km/h"_s << u"36"_s;
+        QTest::newRow("km/h to m/s, repeating") << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s;
+        QTest::newRow("kp to N") << u"Kp"_s << u"1"_s << u"N"_s << u"9,8"_s;
+        QTest::newRow("N to kp") << u"N"_s << u"10"_s << u"Kp"_s << u"1,02040816326531"_s;
+        QTest::newRow("atm to Pa") << u"atm"_s << u"1"_s << u"Pa"_s << u"101325"_s;
+        QTest::newRow("Pa to atm") << u"Pa"_s << u"100000"_s << u"atm"_s << u"0,986923266716013"_s;
+        QTest::newRow("ºC to K") << u"º C"_s << u"25"_s << u"K"_s << u"298"_s;
+        QTest::newRow("K to ºC") << u"K"_s << u"0"_s << u"º C"_s << u"-273"_s;
+        QTest::newRow("ºC to K, decimal") << u"º C"_s << u"0,15"_s << u"K"_s << u"273,15"_s;
+        QTest::newRow("negative speed") << u"Km/h"_s << u"-72"_s << u"m/s"_s << u"-20"_s;
     }
     void convertsTowardsTheEmptyField() {
         QFETCH(QString, from);
@@ -169,26 +137,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("good");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("result");
-        QTest::newRow("letters") << "Km/h"
-                                 << "abc"
-                                 << "72"
-                                 << "m/s"
-                                 << "20";
-        QTest::newRow("a blank") << "N"
-                                 << " "
-                                 << "19,6"
-                                 << "Kp"
-                                 << "2";
-        QTest::newRow("overflow") << "atm"
-                                  << "1E304"
-                                  << "1"
-                                  << "Pa"
-                                  << "101325";
-        QTest::newRow("point") << "K"
-                               << "273.5"
-                               << "273,5"
-                               << "º C"
-                               << "0,5";
+        QTest::newRow("letters") << u"Km/h"_s << u"abc"_s << u"72"_s << u"m/s"_s << u"20"_s;
+        QTest::newRow("a blank") << u"N"_s << u" "_s << u"19,6"_s << u"Kp"_s << u"2"_s;
+        QTest::newRow("overflow") << u"atm"_s << u"1E304"_s << u"1"_s << u"Pa"_s << u"101325"_s;
+        QTest::newRow("point") << u"K"_s << u"273.5"_s << u"273,5"_s << u"º C"_s << u"0,5"_s;
     }
     void retriesUntilTheSourceIsANumber() {
         QFETCH(QString, from);

@@ -15,6 +15,7 @@
 #include <memory>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -131,28 +132,17 @@ void TestWeightVelocity::formulasFailBeyondDoubleRange() {
 void TestWeightVelocity::weight_data() {
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("weight");
-    QTest::newRow("whole kilograms") << "70"
-                                     << "686";
-    QTest::newRow("decimal comma") << "2,5"
-                                   << "24,5";
-    QTest::newRow("negative") << "-10"
-                              << "-98";
-    QTest::newRow("zero") << "0"
-                          << "0";
-    QTest::newRow("blanks around") << " 12 "
-                                   << "117,6";
-    QTest::newRow("exponent") << "1E3"
-                              << "9800";
-    QTest::newRow("emptied") << ""
-                             << "";
-    QTest::newRow("letters") << "abc"
-                             << "9,8";
-    QTest::newRow("one blank") << " "
-                               << "9,8";
-    QTest::newRow("too large to read") << "1E309"
-                                       << "9,8";
-    QTest::newRow("weight overflows") << "1E308"
-                                      << "9,8";
+    QTest::newRow("whole kilograms") << u"70"_s << u"686"_s;
+    QTest::newRow("decimal comma") << u"2,5"_s << u"24,5"_s;
+    QTest::newRow("negative") << u"-10"_s << u"-98"_s;
+    QTest::newRow("zero") << u"0"_s << u"0"_s;
+    QTest::newRow("blanks around") << u" 12 "_s << u"117,6"_s;
+    QTest::newRow("exponent") << u"1E3"_s << u"9800"_s;
+    QTest::newRow("emptied") << u""_s << u""_s;
+    QTest::newRow("letters") << u"abc"_s << u"9,8"_s;
+    QTest::newRow("one blank") << u" "_s << u"9,8"_s;
+    QTest::newRow("too large to read") << u"1E309"_s << u"9,8"_s;
+    QTest::newRow("weight overflows") << u"1E308"_s << u"9,8"_s;
 }
 
 void TestWeightVelocity::weight() {
@@ -178,10 +168,8 @@ void TestWeightVelocity::weight() {
 void TestWeightVelocity::weightResultTypedIsReplaced_data() {
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("weight");
-    QTest::newRow("no mass") << ""
-                             << "";
-    QTest::newRow("mass 70") << "70"
-                             << "686";
+    QTest::newRow("no mass") << u""_s << u""_s;
+    QTest::newRow("mass 70") << u"70"_s << u"686"_s;
 }
 
 void TestWeightVelocity::weightResultTypedIsReplaced() {
@@ -228,50 +216,17 @@ void TestWeightVelocity::velocity_data() {
     QTest::addColumn<QString>("acceleration");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("velocity");
-    QTest::newRow("whole numbers") << "2"
-                                   << "3"
-                                   << "4"
-                                   << "14";
-    QTest::newRow("decimal comma") << "1,5"
-                                   << "2"
-                                   << "3"
-                                   << "7,5";
-    QTest::newRow("negative acceleration") << "10"
-                                           << "-2"
-                                           << "3"
-                                           << "4";
-    QTest::newRow("initial empty, others not numbers") << ""
-                                                       << "x"
-                                                       << "y"
-                                                       << "";
-    QTest::newRow("acceleration empty") << "abc"
-                                        << ""
-                                        << "4"
-                                        << "";
-    QTest::newRow("time empty") << "2"
-                                << "3"
-                                << ""
-                                << "";
-    QTest::newRow("initial not a number") << "abc"
-                                          << "3"
-                                          << "4"
-                                          << "0";
-    QTest::newRow("acceleration a blank") << "2"
-                                          << " "
-                                          << "4"
-                                          << "0";
-    QTest::newRow("time not a number") << "2"
-                                       << "3"
-                                       << "4s"
-                                       << "0";
-    QTest::newRow("product overflows") << "1"
-                                       << "1E308"
-                                       << "10"
-                                       << "0";
-    QTest::newRow("sum overflows") << "1,7E308"
-                                   << "1E308"
-                                   << "1"
-                                   << "0";
+    QTest::newRow("whole numbers") << u"2"_s << u"3"_s << u"4"_s << u"14"_s;
+    QTest::newRow("decimal comma") << u"1,5"_s << u"2"_s << u"3"_s << u"7,5"_s;
+    QTest::newRow("negative acceleration") << u"10"_s << u"-2"_s << u"3"_s << u"4"_s;
+    QTest::newRow("initial empty, others not numbers") << u""_s << u"x"_s << u"y"_s << u""_s;
+    QTest::newRow("acceleration empty") << u"abc"_s << u""_s << u"4"_s << u""_s;
+    QTest::newRow("time empty") << u"2"_s << u"3"_s << u""_s << u""_s;
+    QTest::newRow("initial not a number") << u"abc"_s << u"3"_s << u"4"_s << u"0"_s;
+    QTest::newRow("acceleration a blank") << u"2"_s << u" "_s << u"4"_s << u"0"_s;
+    QTest::newRow("time not a number") << u"2"_s << u"3"_s << u"4s"_s << u"0"_s;
+    QTest::newRow("product overflows") << u"1"_s << u"1E308"_s << u"10"_s << u"0"_s;
+    QTest::newRow("sum overflows") << u"1,7E308"_s << u"1E308"_s << u"1"_s << u"0"_s;
 }
 
 void TestWeightVelocity::velocity() {
@@ -327,15 +282,9 @@ void TestWeightVelocity::velocityFieldsAreHeardWithoutColons_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Vo") << "Text1"
-                        << "Label2"
-                        << "Vo";
-    QTest::newRow("aceleración") << "Text2"
-                                 << "Label3"
-                                 << "aceleración";
-    QTest::newRow("tiempo") << "Text3"
-                            << "Label4"
-                            << "tiempo";
+    QTest::newRow("Vo") << u"Text1"_s << u"Label2"_s << u"Vo"_s;
+    QTest::newRow("aceleración") << u"Text2"_s << u"Label3"_s << u"aceleración"_s;
+    QTest::newRow("tiempo") << u"Text3"_s << u"Label4"_s << u"tiempo"_s;
 }
 
 void TestWeightVelocity::velocityFieldsAreHeardWithoutColons() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -186,15 +187,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("midway");
         QTest::addColumn<QString>("amber");
         QTest::addColumn<QString>("still");
-        QTest::newRow("classic") << rt::Pacing::Classic << 3025 << 11825
-                                 << "i1 at 4096,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"
-                                 << "i1 at 3067,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6"
-                                 << "i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: ";
+        QTest::newRow("classic")
+            << rt::Pacing::Classic << 3025 << 11825
+            << u"i1 at 4096,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"_s
+            << u"i1 at 3067,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6"_s
+            << u"i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: "_s;
         QTest::newRow("exact, t1 first")
             << rt::Pacing::Exact << 3000 << 11750
-            << "i1 at 5089,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"
-            << "i1 at 3913,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6"
-            << "i1 at 7539,1320; shown: i1 Line1 Label3 Label7; running: ";
+            << u"i1 at 5089,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"_s
+            << u"i1 at 3913,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6"_s
+            << u"i1 at 7539,1320; shown: i1 Line1 Label3 Label7; running: "_s;
     }
     void motionRepeatReplays() {
         QFETCH(rt::Pacing, pacing);

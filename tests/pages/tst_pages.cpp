@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -102,67 +103,50 @@ private Q_SLOTS:
         QTest::addColumn<Page>("page");
         QTest::addColumn<QString>("control"); // empty: the window's caption
         QTest::addColumn<QString>("text");
-        QTest::newRow("Form25") << Page::Help << ""
-                                << "Ayuda General";
+        QTest::newRow("Form25") << Page::Help << u""_s << u"Ayuda General"_s;
         QTest::newRow("Form25 Label1")
-            << Page::Help << "Label1"
+            << Page::Help << u"Label1"_s
             << "        Este botón está presente en todas las formulas y es el encargado de borrar todos los "
                "datos de los elementos de la formula que el usuario puede introducir";
-        QTest::newRow("Form25 Label2") << Page::Help << "Label2"
-                                       << "n E+y";
+        QTest::newRow("Form25 Label2") << Page::Help << u"Label2"_s << u"n E+y"_s;
         QTest::newRow("Form25 Label3")
-            << Page::Help << "Label3"
+            << Page::Help << u"Label3"_s
             << "        En algunos resultados extensos, puede darse el caso de que al final del mismo "
                "aparezca "
                "una expresión similar a la figura; esta expresión no tiene otro significado más que siendo "
                "\"n\" el resultado, \"E\" indica que el numero \"n\" está multiplicado por 10, y 10 está "
                "elevado potencialmente a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  indica "
                "que el número 2345 está multiplicado por 10 elevado a +12  (que es 12).";
-        QTest::newRow("Form25 Label5") << Page::Help << "Label5"
-                                       << "2345";
-        QTest::newRow("Form25 Label6") << Page::Help << "Label6"
-                                       << "x";
-        QTest::newRow("Form25 Label4") << Page::Help << "Label4"
-                                       << "10";
-        QTest::newRow("Form25 Label7") << Page::Help << "Label7"
-                                       << "12";
+        QTest::newRow("Form25 Label5") << Page::Help << u"Label5"_s << u"2345"_s;
+        QTest::newRow("Form25 Label6") << Page::Help << u"Label6"_s << u"x"_s;
+        QTest::newRow("Form25 Label4") << Page::Help << u"Label4"_s << u"10"_s;
+        QTest::newRow("Form25 Label7") << Page::Help << u"Label7"_s << u"12"_s;
         QTest::newRow("Form25 Label8")
-            << Page::Help << "Label8"
+            << Page::Help << u"Label8"_s
             << "        Debes recordar que todos los datos deben ser introducidos en el sistema "
                "internacional  "
                "de medida, no pudiendo mezclar en una ecuación metros con kilómetros, m/s con km/h, etc... "
                "La "
                "medida que debes aplicar se muestra al final de cada campo donde se introduce el dato.";
-        QTest::newRow("Form25 Label9") << Page::Help << "Label9"
-                                       << "m/s";
-        QTest::newRow("Form25 Command1") << Page::Help << "Command1"
-                                         << "";
-        QTest::newRow("Form25 Text1") << Page::Help << "Text1"
-                                      << "";
-        QTest::newRow("Form25 Command2") << Page::Help << "Command2"
-                                         << "Volver";
-        QTest::newRow("Form18") << Page::About << ""
-                                << "Acerca de...";
-        QTest::newRow("Form18 Label1") << Page::About << "Label1"
-                                       << "Kinetra 1.0";
+        QTest::newRow("Form25 Label9") << Page::Help << u"Label9"_s << u"m/s"_s;
+        QTest::newRow("Form25 Command1") << Page::Help << u"Command1"_s << u""_s;
+        QTest::newRow("Form25 Text1") << Page::Help << u"Text1"_s << u""_s;
+        QTest::newRow("Form25 Command2") << Page::Help << u"Command2"_s << u"Volver"_s;
+        QTest::newRow("Form18") << Page::About << u""_s << u"Acerca de..."_s;
+        QTest::newRow("Form18 Label1") << Page::About << u"Label1"_s << u"Kinetra 1.0"_s;
         QTest::newRow("Form18 Label2")
-            << Page::About << "Label2"
+            << Page::About << u"Label2"_s
             << "Este programa ha sido realizado por" + QString(12, ' ') + "Equipo de Kinetra";
-        QTest::newRow("Form18 Command1") << Page::About << "Command1"
-                                         << "Volver";
-        QTest::newRow("Form24") << Page::Author << ""
-                                << "Información sobre el autor";
-        QTest::newRow("Form24 Label2") << Page::Author << "Label2"
-                                       << "Equipo de Kinetra";
-        QTest::newRow("Form24 Label3") << Page::Author << "Label3"
-                                       << "Proyecto de software educativo Kinetra";
-        QTest::newRow("Form24 Label4") << Page::Author << "Label4"
-                                       << "Sugerencias y colaboraciones:";
+        QTest::newRow("Form18 Command1") << Page::About << u"Command1"_s << u"Volver"_s;
+        QTest::newRow("Form24") << Page::Author << u""_s << u"Información sobre el autor"_s;
+        QTest::newRow("Form24 Label2") << Page::Author << u"Label2"_s << u"Equipo de Kinetra"_s;
+        QTest::newRow("Form24 Label3")
+            << Page::Author << u"Label3"_s << u"Proyecto de software educativo Kinetra"_s;
+        QTest::newRow("Form24 Label4") << Page::Author << u"Label4"_s << u"Sugerencias y colaboraciones:"_s;
         // A contact a student can use: the project's web address, as its metainfo gives it.
-        QTest::newRow("Form24 Label5") << Page::Author << "Label5"
-                                       << "https://github.com/kinetra/kinetra";
-        QTest::newRow("Form24 Command1") << Page::Author << "Command1"
-                                         << "Volver";
+        QTest::newRow("Form24 Label5")
+            << Page::Author << u"Label5"_s << u"https://github.com/kinetra/kinetra"_s;
+        QTest::newRow("Form24 Command1") << Page::Author << u"Command1"_s << u"Volver"_s;
     }
     void texts() {
         QFETCH(Page, page);
@@ -299,20 +283,13 @@ private Q_SLOTS:
         QTest::addColumn<Page>("page");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("control");
-        QTest::newRow("Form25 clear button") << Page::Help << "Borrar datos"
-                                             << "Command1";
-        QTest::newRow("Form25 field") << Page::Help << "Ejemplo de campo"
-                                      << "Text1";
-        QTest::newRow("Form25 Volver") << Page::Help << "Volver"
-                                       << "Command2";
-        QTest::newRow("Form18 bulb") << Page::About << "bombilla amarilla"
-                                     << "Image1";
-        QTest::newRow("Form18 magnet") << Page::About << "imán de herradura rojo"
-                                       << "Image2";
-        QTest::newRow("Form18 Volver") << Page::About << "Volver"
-                                       << "Command1";
-        QTest::newRow("Form24 Volver") << Page::Author << "Volver"
-                                       << "Command1";
+        QTest::newRow("Form25 clear button") << Page::Help << u"Borrar datos"_s << u"Command1"_s;
+        QTest::newRow("Form25 field") << Page::Help << u"Ejemplo de campo"_s << u"Text1"_s;
+        QTest::newRow("Form25 Volver") << Page::Help << u"Volver"_s << u"Command2"_s;
+        QTest::newRow("Form18 bulb") << Page::About << u"bombilla amarilla"_s << u"Image1"_s;
+        QTest::newRow("Form18 magnet") << Page::About << u"imán de herradura rojo"_s << u"Image2"_s;
+        QTest::newRow("Form18 Volver") << Page::About << u"Volver"_s << u"Command1"_s;
+        QTest::newRow("Form24 Volver") << Page::Author << u"Volver"_s << u"Command1"_s;
     }
     void accessibleNames() {
         QFETCH(Page, page);
@@ -338,11 +315,11 @@ private Q_SLOTS:
     void wrappedTextsFit_data() {
         QTest::addColumn<Page>("page");
         QTest::addColumn<QString>("label");
-        QTest::newRow("Form25 Label1") << Page::Help << "Label1";
-        QTest::newRow("Form25 Label3") << Page::Help << "Label3";
-        QTest::newRow("Form25 Label8") << Page::Help << "Label8";
-        QTest::newRow("Form18 Label2") << Page::About << "Label2";
-        QTest::newRow("Form24 Label1") << Page::Author << "Label1";
+        QTest::newRow("Form25 Label1") << Page::Help << u"Label1"_s;
+        QTest::newRow("Form25 Label3") << Page::Help << u"Label3"_s;
+        QTest::newRow("Form25 Label8") << Page::Help << u"Label8"_s;
+        QTest::newRow("Form18 Label2") << Page::About << u"Label2"_s;
+        QTest::newRow("Form24 Label1") << Page::Author << u"Label1"_s;
     }
     void wrappedTextsFit() {
         QFETCH(Page, page);
@@ -376,7 +353,9 @@ private Q_SLOTS:
         }
     }
 
-    void opensCentredAndUnchangedEveryTime_data() { addPages(); }
+    void opensCentredAndUnchangedEveryTime_data() {
+        addPages();
+    }
     void opensCentredAndUnchangedEveryTime() {
         QFETCH(Page, page);
         auto& main = session->open<MainWindow>();

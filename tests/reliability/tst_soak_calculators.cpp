@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 using namespace kinetra::test;
 
 class SoakCalculators : public QObject {
@@ -30,12 +31,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("interval"); // the paced period of the calculator's timer
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("Coulomb") << "Ley de Coulomb"
-                                 << "1ª Carga"
-                                 << "2ª Carga" << 1540 << "Debe existir una distancia entre las cargas";
-        QTest::newRow("Newton") << "Ley de Newton"
-                                << "1ª Masa"
-                                << "2ª Masa" << 1045 << "Debe existir una distancia entre las masas";
+        QTest::newRow("Coulomb") << u"Ley de Coulomb"_s << u"1ª Carga"_s << u"2ª Carga"_s << 1540
+                                 << u"Debe existir una distancia entre las cargas"_s;
+        QTest::newRow("Newton") << u"Ley de Newton"_s << u"1ª Masa"_s << u"2ª Masa"_s << 1045
+                                << u"Debe existir una distancia entre las masas"_s;
     }
     // The student keeps typing a distance of zero and answering the message: one box at a time,
     // however long the box stays open, and the fields emptied once it is closed.

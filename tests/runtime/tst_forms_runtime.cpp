@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -259,16 +260,11 @@ private Q_SLOTS:
     void failuresAbandonTheHandlerKeepingWhatItWrote_data() {
         QTest::addColumn<QString>("divisor");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("number") << "4"
-                                << "0,25";
-        QTest::newRow("zero") << "0"
-                              << "antes";
-        QTest::newRow("letter") << "abc"
-                                << "antes";
-        QTest::newRow("point") << "9.8"
-                               << "antes";
-        QTest::newRow("tiny") << "1E-320"
-                              << "antes"; // 1/1E-320 is beyond the double range
+        QTest::newRow("number") << u"4"_s << u"0,25"_s;
+        QTest::newRow("zero") << u"0"_s << u"antes"_s;
+        QTest::newRow("letter") << u"abc"_s << u"antes"_s;
+        QTest::newRow("point") << u"9.8"_s << u"antes"_s;
+        QTest::newRow("tiny") << u"1E-320"_s << u"antes"_s; // 1/1E-320 is beyond the double range
     }
     void failuresAbandonTheHandlerKeepingWhatItWrote() {
         QFETCH(QString, divisor);

@@ -17,6 +17,7 @@
 #endif
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -83,10 +84,10 @@ private Q_SLOTS:
     // A screen reader reads a field's text run by run: the run at any offset is the whole text.
     void fieldTextIsOneRun_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("686") << "686";
-        QTest::newRow("70") << "70";
-        QTest::newRow("exponent") << "2345E+12";
-        QTest::newRow("one digit") << "7";
+        QTest::newRow("686") << u"686"_s;
+        QTest::newRow("70") << u"70"_s;
+        QTest::newRow("exponent") << u"2345E+12"_s;
+        QTest::newRow("one digit") << u"7"_s;
     }
     void fieldTextIsOneRun() {
         QFETCH(QString, typed);
@@ -156,13 +157,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("presses");
-        QTest::newRow("Enter on the button") << "Command1" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Enter on the button") << u"Command1"_s << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("keypad Enter on the button")
-            << "Command1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
-        QTest::newRow("Space on the button") << "Command1" << int(Qt::Key_Space) << 0 << 1;
-        QTest::newRow("Enter in the field") << "Text1" << int(Qt::Key_Return) << 0 << 0;
+            << u"Command1"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space on the button") << u"Command1"_s << int(Qt::Key_Space) << 0 << 1;
+        QTest::newRow("Enter in the field") << u"Text1"_s << int(Qt::Key_Return) << 0 << 0;
         QTest::newRow("Ctrl+Enter on the button")
-            << "Command1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+            << u"Command1"_s << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
     }
     void enterPressesTheFocusedButton() {
         QFETCH(QString, focus);
@@ -194,15 +195,16 @@ private Q_SLOTS:
         // functions: resize 2, move 4, minimise 8, maximise 16, close 32; decorations: border 2,
         // resize handle 4, title 8, menu 16, minimise button 32, maximise button 64.
         QTest::newRow("main window: close box and minimise button")
-            << 3 << "Kinetra" << true << true << false << 44u << 58u;
-        QTest::newRow("form without a control box") << 3 << "Peso" << false << false << false << 4u << 10u;
+            << 3 << u"Kinetra"_s << true << true << false << 44u << 58u;
+        QTest::newRow("form without a control box") << 3 << u"Peso"_s << false << false << false << 4u << 10u;
         QTest::newRow("single border, no control box")
-            << 1 << "Información sobre el autor" << false << false << false << 4u << 10u;
-        QTest::newRow("close box only") << 3 << "Acerca de..." << true << false << false << 36u << 26u;
+            << 1 << u"Información sobre el autor"_s << false << false << false << 4u << 10u;
+        QTest::newRow("close box only") << 3 << u"Acerca de..."_s << true << false << false << 36u << 26u;
         QTest::newRow("sizable with close box and maximise button")
-            << 2 << "Ventana" << true << false << true << 54u << 94u;
-        QTest::newRow("splash: no caption, no control box") << 3 << "" << false << false << false << 0u << 0u;
-        QTest::newRow("no border") << 0 << "Sin borde" << true << true << true << 0u << 0u;
+            << 2 << u"Ventana"_s << true << false << true << 54u << 94u;
+        QTest::newRow("splash: no caption, no control box")
+            << 3 << u""_s << false << false << false << 0u << 0u;
+        QTest::newRow("no border") << 0 << u"Sin borde"_s << true << true << true << 0u << 0u;
     }
     void windowHints() {
         QFETCH(int, border);

@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -130,9 +131,9 @@ private Q_SLOTS:
 
     void captionsAreWhatQLabelDraws_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("paragraph") << "Label1";
-        QTest::newRow("colours of its own") << "Label2";
-        QTest::newRow("sized to its text") << "Label3";
+        QTest::newRow("paragraph") << u"Label1"_s;
+        QTest::newRow("colours of its own") << u"Label2"_s;
+        QTest::newRow("sized to its text") << u"Label3"_s;
     }
     void captionsAreWhatQLabelDraws() {
         QFETCH(QString, name);
@@ -196,8 +197,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
-        QTest::newRow("across") << "Line1" << QPoint(240, 240) << QPoint(320, 240);
-        QTest::newRow("backwards and down") << "Line2" << QPoint(400, 240) << QPoint(320, 280);
+        QTest::newRow("across") << u"Line1"_s << QPoint(240, 240) << QPoint(320, 240);
+        QTest::newRow("backwards and down") << u"Line2"_s << QPoint(400, 240) << QPoint(320, 280);
     }
     void linesJoinTheirEndPoints() {
         QFETCH(QString, name);

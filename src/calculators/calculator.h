@@ -6,7 +6,8 @@
 //     rewrites the result, also when it has not changed.
 //  2. A field is empty only when its text is exactly "" (no trimming).
 //  3. Values are converted with NumberFromText and combined in double precision, in the
-//     order each formula states (the physics lives in calculators/physics, free of widgets).
+//     order each formula states (the physics lives in calculators/physics as functions of
+//     numbers, free of widgets: a handler reads its fields, then calls it).
 //  4. A result is written as TextFromNumber gives it.
 //  5. A text that is not a number, a division by zero or an overflow abandons the tick
 //     silently: what it wrote stays, the next tick tries again.

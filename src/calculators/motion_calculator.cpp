@@ -106,18 +106,40 @@ rt::FormDesign MotionCalculator::design() {
 MotionCalculator::MotionCalculator() : Calculator(design()) {}
 
 // Every 1.5 s, once all five inputs hold text: the abscissa reached, in metres, and the
-// kilometres read back from the metre text.
+// kilometres read back from the metre text, so from its 15 significant digits.
 void MotionCalculator::positionTick() {
     if (isEmpty("text2") || isEmpty("text3") || isEmpty("text4") || isEmpty("text5") || isEmpty("text6"))
         return;
-    write("Text7",
-          physics::position(text("text2"), text("text3"), text("text4"), text("text5"), text("text6")));
-    write("text1", physics::kilometres(text("Text7")));
+    const Real initialVelocity = number("text2");
+    const Real initialAbscissa = number("text3");
+    const Real acceleration = number("text4");
+    const Real initialTime = number("text5");
+    const Real finalTime = number("text6");
+    write("Text7", physics::position(initialAbscissa, initialVelocity, acceleration, initialTime, finalTime));
+    write("text1", physics::kilometres(number("Text7")));
 }
 
 // Every 1.25 s: the equation, rebuilt from the texts as they stand.
 void MotionCalculator::equationTick() {
-    write("Text12", physics::equation(text("text3"), text("text2"), text("text4"), text("text5")));
+    write("Text12", equation(text("text3"), text("text2"), text("text4"), text("text5")));
+}
+
+QString MotionCalculator::equation(const QString& initialAbscissa, const QString& initialVelocity,
+                                   const QString& acceleration, const QString& initialTime) {
+    const QString& x0 = initialAbscissa;
+    const QString& v0 = initialVelocity;
+    const QString& a = acceleration;
+    const QString& t0 = initialTime;
+    if (x0.isEmpty() || v0.isEmpty() || a.isEmpty() || t0.isEmpty())
+        return {};
+    const QString zero = QStringLiteral("0");
+    if (x0 == zero && v0 == zero)
+        return a + " / 2" + " .(t- " + t0 + " )^2";
+    if (x0 == zero)
+        return v0 + " .( t - " + t0 + " ) " + " + " + a + " / 2" + " .(t- " + t0 + " )^2";
+    if (v0 == zero)
+        return x0 + " + " + a + " / 2" + " .(t- " + t0 + " )^2 ";
+    return x0 + " + " + v0 + " .( t - " + t0 + " ) " + " + " + a + " / 2" + " .(t- " + t0 + " )^2";
 }
 
 void MotionCalculator::freeFallOption() {

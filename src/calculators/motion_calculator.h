@@ -11,6 +11,12 @@ class MotionCalculator final : public Calculator {
 public:
     MotionCalculator();
 
+    // The equation of the motion as a function of t, with the field texts put in as they stand
+    // (none is read as a number). Empty while a text is empty; only the one-character text "0"
+    // counts as zero and drops its term.
+    static QString equation(const QString& initialAbscissa, const QString& initialVelocity,
+                            const QString& acceleration, const QString& initialTime);
+
 private:
     static rt::FormDesign design();
     void positionTick();

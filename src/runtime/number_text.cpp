@@ -17,7 +17,7 @@ bool IsDigit(char c) {
 }
 
 // Significant digits handed to std::from_chars. A number halfway between two neighbouring
-// doubles never needs more than 767 significant digits, so the first 800 digits plus one
+// doubles never has more than 768 significant digits, so the first 800 digits plus one
 // nonzero digit standing for everything cut off decide the rounding exactly as the whole
 // text would.
 constexpr std::size_t kKeptDigits = 800;

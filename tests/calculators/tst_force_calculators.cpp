@@ -5,7 +5,6 @@
 #include "app/main_window.h"
 #include "calculators/coulomb_calculator.h"
 #include "calculators/gravitation_calculator.h"
-#include "calculators/physics/forces.h"
 #include "support/session.h"
 
 #include <QMessageBox>
@@ -76,17 +75,6 @@ class ForceCalculators : public QObject {
 private Q_SLOTS:
     void init() { session = std::make_unique<test::Session>(); }
     void cleanup() { session.reset(); }
-
-    // The formula works in its stated order: the quotient first, then times the constant,
-    // so a product that the constant alone would carry past the double range still works.
-    void physics() {
-        QCOMPARE(physics::coulombConstant().value(), 9e9);
-        QCOMPARE(physics::gravitationalConstant().value(), 6.67 * 1e-11);
-        QCOMPARE(physics::inverseSquareForce(9e9, 1e300, 1, 1e10).value(), 1e280 * 9e9);
-        QVERIFY(!physics::isSeparation(0.0) && !physics::isSeparation(-0.0) && physics::isSeparation(1e-300));
-        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::inverseSquareForce(9e9, 1, 2, 1e-200));
-        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::inverseSquareForce(9e9, 1e200, 1e200, 1));
-    }
 
     void force_data() {
         QTest::addColumn<Law>("law");

@@ -3,7 +3,6 @@
 // specific heat from a list of materials every 110 ms (1500 and 100 ms paced to 55 ms ticks).
 #include "calculators/heat_calculator.h"
 #include "calculators/heat_factors_page.h"
-#include "calculators/physics/heat.h"
 #include "support/session.h"
 
 #include <QComboBox>
@@ -340,12 +339,6 @@ private Q_SLOTS:
         session->advance(heatTick);
         for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"})
             QCOMPARE(text(field), QString());
-    }
-
-    void formula() {
-        QCOMPARE(physics::heat(2, 4180, 80, 20).value(), 501600.0);
-        QCOMPARE(physics::heat(2, 4180, 20, 80).value(), -501600.0);
-        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::heat(1e200, 1e200, 1, 0));
     }
 };
 

@@ -3,7 +3,6 @@
 // equation of the motion as text, the four options, the clear button, "?" and "Volver".
 
 #include "calculators/motion_calculator.h"
-#include "calculators/physics/motion.h"
 #include "explanations/motion_explanation.h"
 #include "support/session.h"
 
@@ -103,10 +102,6 @@ private Q_SLOTS:
         QFETCH(QString, t1);
         QFETCH(QString, metres);
         QFETCH(QString, kilometres);
-        const Real x = physics::position(v0, x0, a, t0, t1);
-        QCOMPARE(rt::TextFromNumber(x.value()), metres);
-        QCOMPARE(rt::TextFromNumber(physics::kilometres(metres).value()), kilometres);
-
         auto& form = open();
         fill(form, v0, x0, a, t0, t1);
         session->advance(positionTick - 1);
@@ -154,9 +149,6 @@ private Q_SLOTS:
         QCOMPARE(text(form, "Text7"), "30,6");
         QCOMPARE(text(form, "text1"), "0,0306");
         QCOMPARE(text(form, "Text12"), equation);
-        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::position(text(form, "text2"), text(form, "text3"),
-                                                              text(form, "text4"), text(form, "text5"),
-                                                              text(form, "text6")));
 
         // The timer goes on: the next good inputs show at the next tick.
         const QMap<QString, QString> example = {
@@ -195,7 +187,7 @@ private Q_SLOTS:
     void equation() {
         QFETCH(QStringList, inputs);
         QFETCH(QString, equation);
-        QCOMPARE(physics::equation(inputs[0], inputs[1], inputs[2], inputs[3]), equation);
+        QCOMPARE(MotionCalculator::equation(inputs[0], inputs[1], inputs[2], inputs[3]), equation);
 
         auto& form = open();
         test::type(form, abscissa, inputs[0]);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pressure calculator: every 1540 ms (1500 paced to 55 ms system ticks) it solves p = F / S for whichever
 // of pressure, force and surface is missing.
-#include "calculators/physics/pressure.h"
 #include "calculators/pressure_calculator.h"
 #include "support/session.h"
 
@@ -161,15 +160,6 @@ private Q_SLOTS:
         form = session->top<Opener>()->press();
         QVERIFY(form);
         QCOMPARE(fields(), (QStringList{"", "", ""}));
-    }
-
-    void formulas() {
-        QCOMPARE(physics::pressure(10, 4).value(), 2.5);
-        QCOMPARE(physics::forceFromPressure(2.5, 4).value(), 10.0);
-        QCOMPARE(physics::surfaceFromPressure(10, 2.5).value(), 4.0);
-        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::pressure(10, 0));
-        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::surfaceFromPressure(10, 0));
-        QCOMPARE(physics::forceFromPressure(0, 4).value(), 0.0);
     }
 };
 

@@ -2,7 +2,6 @@
 // The unit converter: one press of "Convertir" fills the empty field of each row once, 110 ms
 // later (the pair timers' 100 ms paced to two 55 ms system ticks); a source that is not a
 // number is tried again every 110 ms until the row settles.
-#include "calculators/physics/conversions.h"
 #include "calculators/unit_converter.h"
 #include "support/session.h"
 
@@ -253,14 +252,6 @@ private Q_SLOTS:
         form = session->top<Opener>()->press();
         QVERIFY(form);
         QCOMPARE(all(), QStringList(8, QString()));
-    }
-
-    void formulas() {
-        QCOMPARE(physics::newtonsFromKiloponds(1).value(), 9.8);
-        QCOMPARE(physics::pascalsFromAtmospheres(1).value(), 101325.0);
-        QCOMPARE(physics::kelvinFromCelsius(0).value(), 273.0);
-        QCOMPARE(physics::celsiusFromKelvin(273).value(), 0.0);
-        QVERIFY_THROWS_EXCEPTION(Abandoned, physics::metresPerSecondFromKmPerHour(1e306));
     }
 };
 

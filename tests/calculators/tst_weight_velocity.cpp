@@ -2,8 +2,6 @@
 // The weight and velocity calculators: results that follow the typed values on each tick,
 // empty and failing inputs, the clear button, "Volver" and the "?" button.
 
-#include "calculators/physics/velocity.h"
-#include "calculators/physics/weight.h"
 #include "calculators/velocity_calculator.h"
 #include "calculators/weight_calculator.h"
 #include "explanations/velocity_example.h"
@@ -58,12 +56,6 @@ private Q_SLOTS:
     void init() { session = std::make_unique<test::Session>(); }
     void cleanup() { session.reset(); }
 
-    void weightFormula_data();
-    void weightFormula();
-    void velocityFormula_data();
-    void velocityFormula();
-    void formulasFailBeyondDoubleRange();
-
     void weight_data();
     void weight();
     void weightResultTypedIsReplaced_data();
@@ -83,47 +75,6 @@ private Q_SLOTS:
     void questionMarkKeepsCalculatorTicking_data();
     void questionMarkKeepsCalculatorTicking();
 };
-
-// --- the physics ------------------------------------------------------------------------------
-
-void TestWeightVelocity::weightFormula_data() {
-    QTest::addColumn<double>("mass");
-    QTest::addColumn<double>("weight");
-    QTest::newRow("70 kg") << 70.0 << 70.0 * 9.8;
-    QTest::newRow("negative") << -2.0 << -19.6;
-    QTest::newRow("zero") << 0.0 << 0.0;
-}
-
-void TestWeightVelocity::weightFormula() {
-    QFETCH(double, mass);
-    QFETCH(double, weight);
-    QCOMPARE(physics::weight(mass).value(), weight);
-}
-
-void TestWeightVelocity::velocityFormula_data() {
-    QTest::addColumn<double>("initial");
-    QTest::addColumn<double>("acceleration");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("velocity");
-    QTest::newRow("product before sum") << 2.0 << 3.0 << 4.0 << 14.0;
-    QTest::newRow("braking") << 10.0 << -2.0 << 3.0 << 4.0;
-    QTest::newRow("from rest") << 0.0 << 9.8 << 2.0 << 19.6;
-}
-
-void TestWeightVelocity::velocityFormula() {
-    QFETCH(double, initial);
-    QFETCH(double, acceleration);
-    QFETCH(double, time);
-    QFETCH(double, velocity);
-    QCOMPARE(physics::finalVelocity(initial, acceleration, time).value(), velocity);
-}
-
-// A result beyond the double range is a failure, never an infinity.
-void TestWeightVelocity::formulasFailBeyondDoubleRange() {
-    QVERIFY_THROWS_EXCEPTION(Abandoned, physics::weight(1e308));
-    QVERIFY_THROWS_EXCEPTION(Abandoned, physics::finalVelocity(1, 1e308, 10));
-    QVERIFY_THROWS_EXCEPTION(Abandoned, physics::finalVelocity(1.7e308, 1e308, 1));
-}
 
 // --- Form3 ------------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 // shows an infinity or a NaN.
 #include "app/main_window.h"
 #include "app/splash.h"
+#include "calculators/motion_calculator.h"
 #include "calculators/physics/conversions.h"
 #include "calculators/physics/forces.h"
 #include "calculators/physics/heat.h"
@@ -113,13 +114,14 @@ bool heatRule(Fields& f) {
 }
 
 bool motionRule(Fields& f) {
-    f["Text12"] = physics::equation(f["text3"], f["text2"], f["text4"], f["text5"]);
+    f["Text12"] = MotionCalculator::equation(f["text3"], f["text2"], f["text4"], f["text5"]);
     return attempt([&] {
         for (const char* input : {"text2", "text3", "text4", "text5", "text6"})
             if (E(f, input))
                 return false;
-        W(f, "Text7", physics::position(f["text2"], f["text3"], f["text4"], f["text5"], f["text6"]));
-        W(f, "text1", physics::kilometres(f["Text7"]));
+        W(f, "Text7",
+          physics::position(N(f, "text3"), N(f, "text2"), N(f, "text4"), N(f, "text5"), N(f, "text6")));
+        W(f, "text1", physics::kilometres(N(f, "Text7")));
         return false;
     });
 }

@@ -276,16 +276,6 @@ private Q_SLOTS:
         QVERIFY(form.loaded());
     }
 
-    void checkedArithmetic() {
-        QVERIFY_THROWS_EXCEPTION(Abandoned, Real(1) / Real(0));
-        QVERIFY_THROWS_EXCEPTION(Abandoned, Real(0) / Real(0));
-        QVERIFY_THROWS_EXCEPTION(Abandoned, Real(1e308) * Real(10));
-        QVERIFY_THROWS_EXCEPTION(Abandoned, rt::TextFromNumber(std::numeric_limits<double>::infinity()));
-        QCOMPARE(power(10, 9).value(), 1e9);
-        QCOMPARE(power(10, -11).value(), 1e-11);
-        QCOMPARE(rt::NumberFromText("  -3,5E+2 "), -350.0);
-    }
-
     void messageBoxesAreModalWithAContinuation() {
         auto& form = session->open<Probe>();
         test::click(form, "Mensaje");

@@ -66,6 +66,45 @@ QByteArray Repeat(char c, std::size_t count) {
     return QByteArray(static_cast<qsizetype>(count), c);
 }
 
+// Below 2^-1021 a double is a whole number of units of 2^-1074 (from 2^-1021 to 2^-1020, of
+// units of 2^-1073). The point halfway between m and m + 1 units of 2^-k is
+// (2m + 1) x 2^-(k+1) = (2m + 1) x 5^(k+1) / 10^(k+1): a decimal with k + 1 places, ending in
+// a 5, whose significant digits are those of (2m + 1) x 5^(k+1), up to 768 of them. This
+// writes odd x 2^-places that way, "0,000...5", multiplying the digits of odd by 5 once per
+// place.
+QByteArray ExactDyadic(std::uint64_t odd, std::size_t places) {
+    std::string digits = std::to_string(odd);
+    for (std::size_t i = 0; i < places; ++i) {
+        int carry = 0;
+        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+            const int product = (*it - '0') * 5 + carry;
+            *it = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        if (carry != 0)
+            digits.insert(digits.begin(), static_cast<char>('0' + carry));
+    }
+    return "0," + Repeat('0', places - digits.size()) + QByteArray::fromStdString(digits);
+}
+
+// A digit far beyond the last one of an exact value: a one a thousand places later, or the last
+// digit one less and a thousand nines after it.
+QByteArray AHairAbove(const QByteArray& exact) {
+    return exact + Repeat('0', 1000) + "1";
+}
+QByteArray AHairBelow(QByteArray exact) {
+    exact.back() = static_cast<char>(exact.back() - 1);
+    return exact + Repeat('9', 1000);
+}
+
+// m units of 2^-1074, or of 2^-1073.
+double Units1074(std::uint64_t m) {
+    return std::ldexp(static_cast<double>(m), -1074);
+}
+double Units1073(std::uint64_t m) {
+    return std::ldexp(static_cast<double>(m), -1073);
+}
+
 std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
@@ -200,6 +239,44 @@ void TestNumberText::reads_data() {
         << kHalfwayAfterOne + Repeat('0', kMillion) + "1" << std::nextafter(1.0, 2.0);
     QTest::newRow("half the smallest subnormal, a one a million digits later")
         << kUnderflowEdge + Repeat('0', kMillion) + "1" + kUnderflowExponent << kDenormMin;
+
+    // Halfway points with the longest mantissas (762 to 768 significant digits; see ExactDyadic),
+    // where a reader that cut the digits short would decide the tie by the digits it cut off.
+    // Exactly halfway goes to the even unit; a hair above goes up, a hair below goes down.
+    // Texts and values checked with Python's fractions (exact rationals, rounded by hand).
+    constexpr std::uint64_t k52 = std::uint64_t{1} << 52;
+    constexpr std::uint64_t k53 = std::uint64_t{1} << 53;
+    // (2^52 - 1 | 2^52) x 2^-1074: the largest subnormal and DBL_MIN, the even one.
+    const QByteArray belowMin = ExactDyadic(2 * k52 - 1, 1075);
+    QTest::newRow("halfway below DBL_MIN goes up to even") << belowMin << DBL_MIN;
+    QTest::newRow("a hair above halfway below DBL_MIN") << AHairAbove(belowMin) << DBL_MIN;
+    QTest::newRow("a hair below halfway below DBL_MIN") << AHairBelow(belowMin) << Units1074(k52 - 1);
+    // (2^52 | 2^52 + 1) x 2^-1074: DBL_MIN, the even one, and the next double.
+    const QByteArray aboveMin = ExactDyadic(2 * k52 + 1, 1075);
+    QTest::newRow("halfway above DBL_MIN goes down to even") << aboveMin << DBL_MIN;
+    QTest::newRow("a hair above halfway above DBL_MIN") << AHairAbove(aboveMin) << Units1074(k52 + 1);
+    QTest::newRow("a hair below halfway above DBL_MIN") << AHairBelow(aboveMin) << DBL_MIN;
+    // (2^53 - 1 | 2^53) x 2^-1074: the last double below 2^-1021 and 2^-1021, the even one.
+    const QByteArray below1021 = ExactDyadic(2 * k53 - 1, 1075);
+    QTest::newRow("halfway below 2^-1021 goes up to even") << below1021 << Units1074(k53);
+    QTest::newRow("a hair above halfway below 2^-1021") << AHairAbove(below1021) << Units1074(k53);
+    QTest::newRow("a hair below halfway below 2^-1021") << AHairBelow(below1021) << Units1074(k53 - 1);
+    // (2^53 - 6 | 2^53 - 5) x 2^-1074: the even one below.
+    const QByteArray low768 = ExactDyadic(2 * k53 - 11, 1075);
+    QTest::newRow("halfway, 768 digits, goes down to even") << low768 << Units1074(k53 - 6);
+    QTest::newRow("a hair above halfway, 768 digits") << AHairAbove(low768) << Units1074(k53 - 5);
+    QTest::newRow("a hair below halfway, 768 digits") << AHairBelow(low768) << Units1074(k53 - 6);
+    // (2^52 | 2^52 + 1) x 2^-1073: 2^-1021, the even one, and the next double.
+    const QByteArray above1021 = ExactDyadic(2 * k52 + 1, 1074);
+    QTest::newRow("halfway above 2^-1021 goes down to even") << above1021 << Units1073(k52);
+    QTest::newRow("a hair above halfway above 2^-1021") << AHairAbove(above1021) << Units1073(k52 + 1);
+    QTest::newRow("a hair below halfway above 2^-1021") << AHairBelow(above1021) << Units1073(k52);
+    // (2^31 | 2^31 + 1) x 2^-1074, 762 digits: the even one below.
+    constexpr std::uint64_t k31 = std::uint64_t{1} << 31;
+    const QByteArray short762 = ExactDyadic(2 * k31 + 1, 1075);
+    QTest::newRow("halfway, 762 digits, goes down to even") << short762 << Units1074(k31);
+    QTest::newRow("a hair above halfway, 762 digits") << AHairAbove(short762) << Units1074(k31 + 1);
+    QTest::newRow("a hair below halfway, 762 digits") << AHairBelow(short762) << Units1074(k31);
 
     // Very long texts and exponents.
     QTest::newRow("a million threes") << "0," + Repeat('3', kMillion) << 1.0 / 3.0;

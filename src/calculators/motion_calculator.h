@@ -10,9 +10,9 @@ namespace kinetra {
 class MotionCalculator final : public Calculator {
 public:
     MotionCalculator();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void positionTick();
     void equationTick();
     void freeFallOption();

@@ -29,13 +29,13 @@ QString spokenCaption(QString caption) {
 
 void applyColors(QWidget* w, const ControlDesign& d) {
     QPalette palette = w->palette();
-    if (d.foreColor) {
-        palette.setColor(QPalette::WindowText, QColor(*d.foreColor));
-        palette.setColor(QPalette::Text, QColor(*d.foreColor));
+    if (d.foreRgb) {
+        palette.setColor(QPalette::WindowText, QColor(*d.foreRgb));
+        palette.setColor(QPalette::Text, QColor(*d.foreRgb));
     }
-    if (d.backColor) {
-        palette.setColor(QPalette::Window, QColor(*d.backColor));
-        palette.setColor(QPalette::Base, QColor(*d.backColor));
+    if (d.backRgb) {
+        palette.setColor(QPalette::Window, QColor(*d.backRgb));
+        palette.setColor(QPalette::Base, QColor(*d.backRgb));
     }
     w->setPalette(palette);
 }
@@ -194,10 +194,6 @@ CheckBox::CheckBox(Form& form, const ControlDesign& d, QWidget* parent)
     : Control(form, d), click_(d.handler) {
     auto* box = new QCheckBox(d.caption, parent);
     box->setFont(qtFont(fontFor(form, d, form.design().font)));
-    box->setTristate(d.checkValue == 2);
-    box->setCheckState(d.checkValue == 1   ? Qt::Checked
-                       : d.checkValue == 2 ? Qt::PartiallyChecked
-                                           : Qt::Unchecked);
     box->setEnabled(d.isEnabled);
     box->setAccessibleName(spokenCaption(d.caption));
     QObject::connect(box, &QCheckBox::clicked, form.context(), [this] { raise(click_); });
@@ -315,7 +311,7 @@ Image::Image(Form& form, const ControlDesign& d, QWidget* parent) : Control(form
 Line::Line(Form& form, const ControlDesign& d, QWidget* parent)
     : Control(form, d), x1_(d.x1), y1_(d.y1), x2_(d.x2), y2_(d.y2), layer_(LineLayer::of(parent)) {
     index_ = layer_->add(QPoint(pixels(d.x1), pixels(d.y1)), QPoint(pixels(d.x2), pixels(d.y2)),
-                         QColor(d.foreColor.value_or(qRgb(0, 0, 0))), visible_);
+                         QColor(d.foreRgb.value_or(qRgb(0, 0, 0))), visible_);
     widget_ = layer_; // shared with the container's other lines
 }
 
@@ -325,11 +321,11 @@ void Line::setVisible(bool visible) {
 }
 
 Shape::Shape(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    setWidget(new ShapeView(d.shapeKind, QColor(d.foreColor.value_or(qRgb(0, 0, 0))), parent));
+    setWidget(new ShapeView(d.shapeKind, QColor(d.foreRgb.value_or(qRgb(0, 0, 0))), parent));
 }
 
 PictureBox::PictureBox(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    setWidget(new PictureBoxView(QColor(d.backColor.value_or(qRgb(255, 255, 255))), parent));
+    setWidget(new PictureBoxView(QColor(d.backRgb.value_or(qRgb(255, 255, 255))), parent));
 }
 
 Frame::Frame(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {

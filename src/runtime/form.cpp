@@ -67,6 +67,10 @@ QString Form::caption() const {
 }
 
 void Form::build() {
+    const QStringList faults = designFaults(design_);
+    if (!faults.isEmpty())
+        qFatal("%s", qPrintable(faults.join(QLatin1Char('\n'))));
+
     auto* window = new FormWindow(
         [this] {
             if (design_.controlBox)
@@ -160,9 +164,8 @@ void Form::build() {
             made[i] = std::make_unique<Menu>(*this, d);
             break;
         case ControlKind::Frame:
-            break; // a frame whose container does not exist is a design fault
+            break; // made above: the design's check found every frame's container
         }
-        Q_ASSERT_X(made[i], "Form::build", qPrintable(d.name));
     }
     controls_ = std::move(made);
 

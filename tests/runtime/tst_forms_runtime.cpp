@@ -46,7 +46,7 @@ public:
                     CommandButton("Command3", 2880, 1200, 1215, 495, "Mensaje").onClick(&Probe::message),
                     CommandButton("Command4", 4200, 1200, 1215, 495, "Salir").onClick(&Probe::quit),
                     Image("Image1", 0, 2000, 480, 480).picture(":/globe_earth.svg", "globo terráqueo"),
-                    PictureBox("Picture1", 0, 2200, 975, 135).backColour(qRgb(128, 64, 0)),
+                    PictureBox("Picture1", 0, 2200, 975, 135).backColor(qRgb(128, 64, 0)),
                     Line("Line1", 120, 3000, 3000, 3000),
                     Timer("Fast", 75).onTimer(&Probe::fast),
                     Timer("Slow", 3000).onTimer(&Probe::slow),

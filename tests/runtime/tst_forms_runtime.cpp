@@ -3,6 +3,7 @@
 // the abandoned handler, message boxes and the end of the program.
 #include "runtime/arithmetic.h"
 #include "runtime/runtime.h"
+#include "runtime/widgets.h"
 #include "support/session.h"
 
 #include <QAccessible>
@@ -368,7 +369,7 @@ private Q_SLOTS:
         QWidget* picture = test::findByName(form, "globo terráqueo");
         QCOMPARE(picture, form.image("Image1").widget());
         QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
-        QVERIFY(QAccessible::queryAccessibleInterface(form.line("Line1").widget())->state().invisible);
+        QVERIFY(QAccessible::queryAccessibleInterface(form.line("Line1").layer())->state().invisible);
     }
 };
 

@@ -9,11 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace kinetra::rt {
 

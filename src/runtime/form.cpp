@@ -4,18 +4,16 @@
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 #include <map>
 
 namespace kinetra::rt {

@@ -19,11 +19,11 @@
 #include <QStyleOption>
 #ifdef KINETRA_PNG_ARTWORK
 #include <QImageReader>
+#include <array>
 #else
 #include <QSvgRenderer>
 #endif
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>

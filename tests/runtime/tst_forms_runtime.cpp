@@ -2,6 +2,7 @@
 // The forms runtime as the forms see it: designs in twips, timers on the clock, modality,
 // the abandoned handler, message boxes and the end of the program.
 #include "runtime/arithmetic.h"
+#include "runtime/field_text.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 #include "support/session.h"

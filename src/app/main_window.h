@@ -9,12 +9,12 @@ namespace kinetra {
 class MainWindow final : public rt::Form {
 public:
     MainWindow();
+    static rt::FormDesign design();
 
 protected:
     void load() override;
 
 private:
-    static rt::FormDesign design();
     void showPressure();
     void showHeat();
     void showConverter();

@@ -24,7 +24,7 @@ rt::FormDesign Splash::design() {
                     .font(Sans, 9.75),
                 Label("Label5", 4320, 2280, 2415, 375, "Equipo de Kinetra")
                     .font(Sans, 9.75)
-                    .textColor(qRgb(64, 64, 0)),
+                    .foreColor(qRgb(64, 64, 0)),
                 Timer("Timer2", 4000).onTimer(&Splash::handOver),
             },
     };

@@ -10,9 +10,9 @@ namespace kinetra {
 class Splash final : public rt::Form {
 public:
     Splash();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void handOver();
 };
 

@@ -9,9 +9,9 @@ namespace kinetra {
 class CoulombCalculator final : public InverseSquareCalculator {
 public:
     CoulombCalculator();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     static Law law();
     void explain();
 };

@@ -9,9 +9,9 @@ namespace kinetra {
 class GravitationCalculator final : public InverseSquareCalculator {
 public:
     GravitationCalculator();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     static Law law();
     void explain();
 };

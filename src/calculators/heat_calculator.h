@@ -10,12 +10,12 @@ namespace kinetra {
 class HeatCalculator final : public Calculator {
 public:
     HeatCalculator();
+    static rt::FormDesign design();
 
 protected:
     void load() override;
 
 private:
-    static rt::FormDesign design();
     void materialTick();
     void heatTick();
     void clearFields();

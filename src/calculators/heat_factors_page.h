@@ -10,9 +10,9 @@ namespace kinetra {
 class HeatFactorsPage final : public rt::Form {
 public:
     HeatFactorsPage();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void back();
 };
 

@@ -46,7 +46,7 @@ rt::FormDesign MotionCalculator::design() {
                 TextBox("text4", 1080, 3960, 1575, 375).font(Sans, 8.25).labelledBy("Label5"),
                 TextBox("text3", 1080, 3360, 1695, 375).font(Sans, 8.25).labelledBy("Label3"),
                 TextBox("text2", 1080, 2760, 1695, 375)
-                    .backColour(designColor(0x00FFFFFF))
+                    .backColor(designColor(0x00FFFFFF))
                     .font(Sans, 8.25)
                     .labelledBy("Label2"),
                 TextBox("text1", 5040, 3720, 1935, 375).locked().font(Sans, 8.25).labelledBy("Label8"),

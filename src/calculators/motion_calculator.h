@@ -10,6 +10,7 @@ namespace kinetra {
 class MotionCalculator final : public Calculator {
 public:
     MotionCalculator();
+    static rt::FormDesign design();
 
     // The equation of the motion as a function of t, with the field texts put in as they stand
     // (none is read as a number). Empty while a text is empty; only the one-character text "0"
@@ -18,7 +19,6 @@ public:
                             const QString& acceleration, const QString& initialTime);
 
 private:
-    static rt::FormDesign design();
     void positionTick();
     void equationTick();
     void freeFallOption();

@@ -10,9 +10,9 @@ namespace kinetra {
 class PressureCalculator final : public Calculator {
 public:
     PressureCalculator();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void tick();
     void clearFields();
 };

@@ -10,9 +10,9 @@ namespace kinetra {
 class UnitConverter final : public Calculator {
 public:
     UnitConverter();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void convert();
     void convertSpeed();
     void convertForce();

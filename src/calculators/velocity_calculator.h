@@ -10,9 +10,9 @@ namespace kinetra {
 class VelocityCalculator final : public Calculator {
 public:
     VelocityCalculator();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void tick();
     void clearFields();
     void showExample();

@@ -9,9 +9,9 @@ namespace kinetra {
 class WeightCalculator final : public Calculator {
 public:
     WeightCalculator();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void tick();
     void clearFields();
     void showExplanation();

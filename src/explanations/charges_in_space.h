@@ -10,8 +10,6 @@ namespace kinetra {
 class ChargesInSpace final : public Explanation {
 public:
     ChargesInSpace();
-
-private:
     static rt::FormDesign design();
 };
 

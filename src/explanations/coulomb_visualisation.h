@@ -10,9 +10,9 @@ namespace kinetra {
 class CoulombVisualisation final : public Explanation {
 public:
     CoulombVisualisation();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void more();
 };
 

@@ -34,7 +34,7 @@ rt::FormDesign FreeFallExplanation::design() {
                     .picture(":/flattened_dome.svg", "cúpula cian aplastada: el cuerpo tras caer")
                     .in("Frame1")
                     .hidden(),
-                PictureBox("Picture1", 1920, 2400, 975, 135).backColour(designColor(0x00004080)).in("Frame1"),
+                PictureBox("Picture1", 1920, 2400, 975, 135).backColor(designColor(0x00004080)).in("Frame1"),
                 Line("Line4", 1560, 720, 1560, 2280).in("Frame1"),
                 Line("Line6", 1560, 720, 1680, 600).in("Frame1"),
                 Line("Line5", 1680, 2400, 1560, 2280).in("Frame1"),

@@ -10,8 +10,6 @@ namespace kinetra {
 class FreeFallExplanation final : public Explanation {
 public:
     FreeFallExplanation();
-
-private:
     static rt::FormDesign design();
 };
 

@@ -10,8 +10,6 @@ namespace kinetra {
 class GravitationVisualisation final : public Explanation {
 public:
     GravitationVisualisation();
-
-private:
     static rt::FormDesign design();
 };
 

@@ -64,7 +64,7 @@ rt::FormDesign MotionExplanation::design() {
                 Line("l1", 840, 1440, 1320, 1440).in("Frame1"),
                 Line("l2", 1200, 1560, 960, 1560).in("Frame1"),
                 Line("l3", 1200, 1680, 600, 1680).in("Frame1"),
-                Line("Line1", 600, 1920, 6840, 1920).color(designColor(0x00000000)).in("Frame1"),
+                Line("Line1", 600, 1920, 6840, 1920).foreColor(designColor(0x00000000)).in("Frame1"),
                 Line("Line2", 1320, 1800, 1320, 2040).in("Frame1"),
                 Line("Line3", 6120, 1800, 6120, 2040).in("Frame1"),
                 Line("Line4", 1440, 2040, 1680, 2160).in("Frame1"),

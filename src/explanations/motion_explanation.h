@@ -10,12 +10,12 @@ namespace kinetra {
 class MotionExplanation final : public Explanation {
 public:
     MotionExplanation();
+    static rt::FormDesign design();
 
 protected:
     void load() override;
 
 private:
-    static rt::FormDesign design();
     void stopAndBack();
     void showFreeFall();
 };

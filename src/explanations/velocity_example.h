@@ -10,8 +10,6 @@ namespace kinetra {
 class VelocityExample final : public Explanation {
 public:
     VelocityExample();
-
-private:
     static rt::FormDesign design();
 };
 

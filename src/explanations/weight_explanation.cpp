@@ -33,7 +33,7 @@ rt::FormDesign WeightExplanation::design() {
                 Line("Line2", 1440, 2760, 1320, 2880),
                 Line("Line3", 1200, 2760, 1320, 2880),
                 Label("Label4", 1440, 2400, 1050, 240, "P = 19600 N").autoSize().font(Sans, 9.75),
-                PictureBox("Picture1", 240, 2880, 975, 135).backColour(designColor(0x00004080)),
+                PictureBox("Picture1", 240, 2880, 975, 135).backColor(designColor(0x00004080)),
                 CommandButton("Command1", 3120, 2400, 1335, 495, "Volver").onClick(&WeightExplanation::back),
             },
     };

@@ -9,8 +9,6 @@ namespace kinetra {
 class WeightExplanation final : public Explanation {
 public:
     WeightExplanation();
-
-private:
     static rt::FormDesign design();
 };
 

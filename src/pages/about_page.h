@@ -10,9 +10,9 @@ namespace kinetra {
 class AboutPage final : public rt::Form {
 public:
     AboutPage();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void back();
 };
 

@@ -38,7 +38,7 @@ rt::FormDesign AuthorPage::design() {
                     .autoSize()
                     .transparent()
                     .font(Sans, 9.75, true)
-                    .textColor(designColor(0x00404000)),
+                    .foreColor(designColor(0x00404000)),
                 Label("Label3", 1560, 2880, 3870, 240, "Proyecto de software educativo Kinetra")
                     .autoSize()
                     .transparent()

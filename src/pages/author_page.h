@@ -10,9 +10,9 @@ namespace kinetra {
 class AuthorPage final : public rt::Form {
 public:
     AuthorPage();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void back();
 };
 

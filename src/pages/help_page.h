@@ -10,9 +10,9 @@ namespace kinetra {
 class HelpPage final : public rt::Form {
 public:
     HelpPage();
+    static rt::FormDesign design();
 
 private:
-    static rt::FormDesign design();
     void back();
 };
 

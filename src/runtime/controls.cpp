@@ -9,11 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace kinetra::rt {
 
@@ -29,20 +26,20 @@ QString spokenCaption(QString caption) {
 
 void applyColors(QWidget* w, const ControlDesign& d) {
     QPalette palette = w->palette();
-    if (d.foreColor) {
-        palette.setColor(QPalette::WindowText, QColor(*d.foreColor));
-        palette.setColor(QPalette::Text, QColor(*d.foreColor));
+    if (d.foreRgb) {
+        palette.setColor(QPalette::WindowText, QColor(*d.foreRgb));
+        palette.setColor(QPalette::Text, QColor(*d.foreRgb));
     }
-    if (d.backColor) {
-        palette.setColor(QPalette::Window, QColor(*d.backColor));
-        palette.setColor(QPalette::Base, QColor(*d.backColor));
+    if (d.backRgb) {
+        palette.setColor(QPalette::Window, QColor(*d.backRgb));
+        palette.setColor(QPalette::Base, QColor(*d.backRgb));
     }
     w->setPalette(palette);
 }
 
-FontSpec fontFor(const Form& form, const ControlDesign& d, const FontSpec& formFont) {
-    Q_UNUSED(form);
-    return d.fontSpec ? *d.fontSpec : formFont;
+// The control's own font, else the form's.
+QFont fontFor(const Form& form, const ControlDesign& d) {
+    return qtFont(d.fontSpec ? *d.fontSpec : form.design().font);
 }
 
 } // namespace
@@ -55,11 +52,10 @@ Control::Control(Form& form, const ControlDesign& design)
 
 Control::~Control() = default;
 
-void Control::setWidget(QWidget* widget) {
-    widget_ = widget;
-    widget_->setObjectName(name_);
+void Control::setUp(QWidget* widget) {
+    widget->setObjectName(name_);
     place();
-    widget_->setVisible(visible_);
+    widget->setVisible(visible_);
 }
 
 void Control::setSize(int width, int height) {
@@ -69,15 +65,14 @@ void Control::setSize(int width, int height) {
 }
 
 void Control::place() {
-    if (!widget_)
+    QWidget* w = widget();
+    if (!w)
         return;
     const int x = pixels(left_), y = pixels(top_);
-    widget_->setGeometry(x, y, pixels(left_ + width_) - x, pixels(top_ + height_) - y);
+    w->setGeometry(x, y, pixels(left_ + width_) - x, pixels(top_ + height_) - y);
 }
 
 void Control::move(int left, int top) {
-    if (kind_ == ControlKind::Line)
-        return; // lines keep their design end points
     left_ = left;
     top_ = top;
     place();
@@ -89,17 +84,18 @@ bool Control::visible() const {
 
 void Control::setVisible(bool visible) {
     visible_ = visible;
-    if (widget_)
-        widget_->setVisible(visible);
+    if (QWidget* w = widget())
+        w->setVisible(visible);
 }
 
 bool Control::enabled() const {
-    return widget_ ? widget_->isEnabled() : true;
+    const QWidget* w = widget();
+    return w ? w->isEnabled() : true;
 }
 
 void Control::setEnabled(bool enabled) {
-    if (widget_)
-        widget_->setEnabled(enabled);
+    if (QWidget* w = widget())
+        w->setEnabled(enabled);
 }
 
 void Control::raise(const Handler& handler) {
@@ -109,103 +105,123 @@ void Control::raise(const Handler& handler) {
 
 // ---------------------------------------------------------------------------------------------
 
-TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    auto* edit = new FieldEdit(parent);
-    edit->setFont(qtFont(fontFor(form, d, form.design().font)));
-    edit->setText(d.caption);
-    edit->setReadOnly(d.isLocked);
-    edit->setEnabled(d.isEnabled);
-    applyColors(edit, d);
+TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), edit_(new FieldEdit(parent)) {
+    edit_->setFont(fontFor(form, d));
+    edit_->setText(d.caption);
+    edit_->setReadOnly(d.isLocked);
+    edit_->setEnabled(d.isEnabled);
+    applyColors(edit_, d);
     if (!d.accessible.isEmpty())
-        edit->setAccessibleName(d.accessible);
+        edit_->setAccessibleName(d.accessible);
     if (d.handler)
-        edit->doubleClicked = [this, handler = d.handler] { raise(handler); };
-    setWidget(edit);
+        QObject::connect(edit_, &FieldEdit::doubleClicked, form.context(),
+                         [this, handler = d.handler] { raise(handler); });
+    setUp(edit_);
+}
+
+QWidget* TextBox::widget() const {
+    return edit_;
 }
 
 QString TextBox::text() const {
-    return static_cast<QLineEdit*>(widget_)->text();
+    return edit_->text();
 }
 
 void TextBox::setText(const QString& text) {
-    auto* edit = static_cast<QLineEdit*>(widget_);
-    if (edit->text() == text)
+    if (edit_->text() == text)
         return; // writing the same text keeps the user's cursor where it is
-    edit->setText(text);
-    edit->setCursorPosition(0); // a long result shows its beginning
+    edit_->setText(text);
+    edit_->setCursorPosition(0); // a long result shows its beginning
 }
 
 // ---------------------------------------------------------------------------------------------
 
-Label::Label(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d), autoSize_(d.autoSizes) {
-    auto* label = new LabelView(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setMargin(0);
-    label->setIndent(0);
+Label::Label(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), label_(new LabelView(parent)), autoSize_(d.autoSizes) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setMargin(0);
+    label_->setIndent(0);
     // A label that does not size itself wraps its caption at word boundaries within its box.
-    label->setWordWrap(!d.autoSizes);
-    label->setFont(qtFont(fontFor(form, d, form.design().font)));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    applyColors(label, d);
-    label->setAutoFillBackground(!d.transparentBack);
-    label->setText(d.caption);
-    setWidget(label);
+    label_->setWordWrap(!d.autoSizes);
+    label_->setFont(fontFor(form, d));
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyColors(label_, d);
+    label_->setAutoFillBackground(!d.transparentBack);
+    label_->setText(d.caption);
+    setUp(label_);
     fit();
+}
+
+QWidget* Label::widget() const {
+    return label_;
 }
 
 QString Label::caption() const {
-    return static_cast<QLabel*>(widget_)->text();
+    return label_->text();
 }
 
 void Label::setCaption(const QString& caption) {
-    static_cast<QLabel*>(widget_)->setText(caption);
+    label_->setText(caption);
     fit();
+}
+
+void Label::nameField(QWidget& field) {
+    QString name = label_->text().simplified();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    field.setAccessibleName(name);
+    label_->setAccessibleName(name);
+    label_->setBuddy(&field);
 }
 
 void Label::fit() {
     if (!autoSize_)
         return;
-    const QSize size = textSize(widget_->font(), caption());
+    const QSize size = textSize(label_->font(), caption());
     setSize(size.width() * TwipsPerPixel, size.height() * TwipsPerPixel);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-CommandButton::CommandButton(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    auto* button = new ButtonView(d.caption, parent);
-    button->setFont(qtFont(fontFor(form, d, form.design().font)));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setEnabled(d.isEnabled);
-    button->setAccessibleName(d.accessible.isEmpty() ? spokenCaption(d.caption) : d.accessible);
-    QObject::connect(button, &QPushButton::clicked, form.context(),
+CommandButton::CommandButton(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), button_(new ButtonView(d.caption, parent)) {
+    button_->setFont(fontFor(form, d));
+    button_->setAutoDefault(false);
+    button_->setDefault(false);
+    button_->setEnabled(d.isEnabled);
+    button_->setAccessibleName(d.accessible.isEmpty() ? spokenCaption(d.caption) : d.accessible);
+    QObject::connect(button_, &QPushButton::clicked, form.context(),
                      [this, handler = d.handler] { raise(handler); });
-    setWidget(button);
+    setUp(button_);
+}
+
+QWidget* CommandButton::widget() const {
+    return button_;
 }
 
 QString CommandButton::caption() const {
-    return static_cast<QPushButton*>(widget_)->text();
+    return button_->text();
 }
 
 // ---------------------------------------------------------------------------------------------
 
 CheckBox::CheckBox(Form& form, const ControlDesign& d, QWidget* parent)
-    : Control(form, d), click_(d.handler) {
-    auto* box = new QCheckBox(d.caption, parent);
-    box->setFont(qtFont(fontFor(form, d, form.design().font)));
-    box->setTristate(d.checkValue == 2);
-    box->setCheckState(d.checkValue == 1   ? Qt::Checked
-                       : d.checkValue == 2 ? Qt::PartiallyChecked
-                                           : Qt::Unchecked);
-    box->setEnabled(d.isEnabled);
-    box->setAccessibleName(spokenCaption(d.caption));
-    QObject::connect(box, &QCheckBox::clicked, form.context(), [this] { raise(click_); });
-    setWidget(box);
+    : Control(form, d), box_(new QCheckBox(d.caption, parent)), click_(d.handler) {
+    box_->setFont(fontFor(form, d));
+    box_->setEnabled(d.isEnabled);
+    box_->setAccessibleName(spokenCaption(d.caption));
+    QObject::connect(box_, &QCheckBox::clicked, form.context(), [this] { raise(click_); });
+    setUp(box_);
+}
+
+QWidget* CheckBox::widget() const {
+    return box_;
 }
 
 int CheckBox::value() const {
-    switch (static_cast<QCheckBox*>(widget_)->checkState()) {
+    switch (box_->checkState()) {
     case Qt::Checked:
         return 1;
     case Qt::PartiallyChecked:
@@ -218,105 +234,107 @@ int CheckBox::value() const {
 void CheckBox::setValue(int value) {
     if (value == this->value())
         return;
-    auto* box = static_cast<QCheckBox*>(widget_);
     if (value == 2)
-        box->setTristate(true);
-    box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        box_->setTristate(true);
+    box_->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     raise(click_);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    auto* combo = new QComboBox(parent);
-    auto* edit = new FieldEdit(combo);
-    combo->setLineEdit(edit);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
+ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), combo_(new QComboBox(parent)), edit_(new FieldEdit(combo_)) {
+    combo_->setLineEdit(edit_);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setCompleter(nullptr);
     // Only the list and its keys pick an item. Qt's editable combo box looks the typed text up
     // in its list when editing ends (Enter, Tab, a click elsewhere) and picks the item it
     // matches; its own connections to the edit's signals go.
-    QObject::disconnect(edit, &QLineEdit::returnPressed, combo, nullptr);
-    QObject::disconnect(edit, &QLineEdit::editingFinished, combo, nullptr);
-    combo->setFont(qtFont(fontFor(form, d, form.design().font)));
-    combo->setEditText(d.caption);
-    combo->setEnabled(d.isEnabled);
+    QObject::disconnect(edit_, &QLineEdit::returnPressed, combo_, nullptr);
+    QObject::disconnect(edit_, &QLineEdit::editingFinished, combo_, nullptr);
+    combo_->setFont(fontFor(form, d));
+    combo_->setEditText(d.caption);
+    combo_->setEnabled(d.isEnabled);
     if (!d.accessible.isEmpty()) {
-        combo->setAccessibleName(d.accessible);
-        edit->setAccessibleName(d.accessible); // what the focus is in when the user types
+        combo_->setAccessibleName(d.accessible);
+        edit_->setAccessibleName(d.accessible); // what the focus is in when the user types
     }
-    QObject::connect(combo, &QComboBox::activated, form.context(), [this](int index) { listIndex_ = index; });
-    QObject::connect(edit, &QLineEdit::textEdited, form.context(), [this] { deselect(); });
-    setWidget(combo);
+    QObject::connect(combo_, &QComboBox::activated, form.context(),
+                     [this](int index) { listIndex_ = index; });
+    QObject::connect(edit_, &QLineEdit::textEdited, form.context(), [this] { deselect(); });
+    setUp(combo_);
+}
+
+QWidget* ComboBox::widget() const {
+    return combo_;
 }
 
 void ComboBox::deselect() {
     listIndex_ = -1;
     // The list's current item goes too, so that Down starts again from the first item; the
     // edit keeps its text and cursor.
-    auto* combo = static_cast<QComboBox*>(widget_);
-    if (combo->currentIndex() < 0)
+    if (combo_->currentIndex() < 0)
         return;
-    QLineEdit* edit = combo->lineEdit();
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
-    edit->setCursorPosition(cursor);
+    const QString text = edit_->text();
+    const int cursor = edit_->cursorPosition();
+    combo_->setCurrentIndex(-1);
+    combo_->setEditText(text);
+    edit_->setCursorPosition(cursor);
 }
 
 void ComboBox::addItem(const QString& item) {
-    auto* combo = static_cast<QComboBox*>(widget_);
-    const QString text = combo->currentText();
-    combo->addItem(item);
+    const QString text = combo_->currentText();
+    combo_->addItem(item);
     if (listIndex_ < 0) { // adding to the list selects nothing and keeps the edit text
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
+        combo_->setCurrentIndex(-1);
+        combo_->setEditText(text);
     }
 }
 
 int ComboBox::listCount() const {
-    return static_cast<QComboBox*>(widget_)->count();
+    return combo_->count();
 }
 
 QString ComboBox::list(int index) const {
-    return static_cast<QComboBox*>(widget_)->itemText(index);
+    return combo_->itemText(index);
 }
 
 void ComboBox::setListIndex(int index) {
-    auto* combo = static_cast<QComboBox*>(widget_);
-    if (index < -1 || index >= combo->count())
+    if (index < -1 || index >= combo_->count())
         abandon();
     if (index < 0) {
         deselect();
         return;
     }
-    combo->setCurrentIndex(index);
+    combo_->setCurrentIndex(index);
     listIndex_ = index;
 }
 
 QString ComboBox::text() const {
-    return static_cast<QComboBox*>(widget_)->currentText();
+    return combo_->currentText();
 }
 
 void ComboBox::setText(const QString& text) {
-    static_cast<QComboBox*>(widget_)->setEditText(text);
+    combo_->setEditText(text);
     deselect();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-Image::Image(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    auto* view = new PictureView(d.picturePath, parent);
-    view->setAccessibleName(d.description);
-    setWidget(view);
+Image::Image(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), view_(new PictureView(d.picturePath, parent)) {
+    view_->setAccessibleName(d.description);
+    setUp(view_);
+}
+
+QWidget* Image::widget() const {
+    return view_;
 }
 
 Line::Line(Form& form, const ControlDesign& d, QWidget* parent)
     : Control(form, d), x1_(d.x1), y1_(d.y1), x2_(d.x2), y2_(d.y2), layer_(LineLayer::of(parent)) {
     index_ = layer_->add(QPoint(pixels(d.x1), pixels(d.y1)), QPoint(pixels(d.x2), pixels(d.y2)),
-                         QColor(d.foreColor.value_or(qRgb(0, 0, 0))), visible_);
-    widget_ = layer_; // shared with the container's other lines
+                         QColor(d.foreRgb.value_or(qRgb(0, 0, 0))), visible_);
 }
 
 void Line::setVisible(bool visible) {
@@ -324,19 +342,33 @@ void Line::setVisible(bool visible) {
     layer_->showLine(index_, visible);
 }
 
-Shape::Shape(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    setWidget(new ShapeView(d.shapeKind, QColor(d.foreColor.value_or(qRgb(0, 0, 0))), parent));
+Shape::Shape(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), view_(new ShapeView(d.shapeKind, QColor(d.foreRgb.value_or(qRgb(0, 0, 0))), parent)) {
+    setUp(view_);
 }
 
-PictureBox::PictureBox(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    setWidget(new PictureBoxView(QColor(d.backColor.value_or(qRgb(255, 255, 255))), parent));
+QWidget* Shape::widget() const {
+    return view_;
 }
 
-Frame::Frame(Form& form, const ControlDesign& d, QWidget* parent) : Control(form, d) {
-    auto* box = new FrameView(d.caption, parent);
-    box->setFont(qtFont(fontFor(form, d, form.design().font)));
-    applyColors(box, d);
-    setWidget(box);
+PictureBox::PictureBox(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), view_(new PictureBoxView(QColor(d.backRgb.value_or(qRgb(255, 255, 255))), parent)) {
+    setUp(view_);
+}
+
+QWidget* PictureBox::widget() const {
+    return view_;
+}
+
+Frame::Frame(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), view_(new FrameView(d.caption, parent)) {
+    view_->setFont(fontFor(form, d));
+    applyColors(view_, d);
+    setUp(view_);
+}
+
+QWidget* Frame::widget() const {
+    return view_;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,14 +7,23 @@
 
 #include <QString>
 
-class QWidget;
-class QMenu;
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QMenu;
+class QWidget;
 
 namespace kinetra::rt {
 
+class ButtonView;
+class FieldEdit;
 class Form;
+class FrameView;
+class LabelView;
 class LineLayer;
+class PictureBoxView;
+class PictureView;
+class ShapeView;
 
 class Control {
 public:
@@ -26,8 +35,9 @@ public:
     const QString& name() const { return name_; }
     ControlKind kind() const { return kind_; }
     Form& form() const { return form_; }
-    // The control's widget (none for timers and menus); for the runtime and for tests.
-    QWidget* widget() const { return widget_; }
+    // The control's own widget: none for timers, menus and lines (a container's lines are
+    // drawn by its line layer). For the runtime and for tests.
+    virtual QWidget* widget() const { return nullptr; }
 
     int left() const { return left_; }
     int top() const { return top_; }
@@ -36,7 +46,7 @@ public:
     void setLeft(int left) { move(left, top_); }
     void setTop(int top) { move(left_, top); }
     void move(int left) { move(left, top_); }
-    void move(int left, int top);
+    virtual void move(int left, int top);
 
     virtual bool visible() const;
     virtual void setVisible(bool visible);
@@ -44,7 +54,8 @@ public:
     virtual void setEnabled(bool enabled);
 
 protected:
-    void setWidget(QWidget* widget);
+    // Names, places and shows the control's widget, once the derived control has made it.
+    void setUp(QWidget* widget);
     void setSize(int width, int height);
     void place();
     void raise(const Handler& handler);
@@ -52,7 +63,6 @@ protected:
     Form& form_;
     QString name_;
     ControlKind kind_;
-    QWidget* widget_ = nullptr;
     int left_, top_, width_, height_;
     bool visible_;
 };
@@ -60,42 +70,58 @@ protected:
 class TextBox final : public Control {
 public:
     TextBox(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
     QString text() const;
     void setText(const QString& text);
+
+private:
+    FieldEdit* edit_;
 };
 
 class Label final : public Control {
 public:
     Label(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
     QString caption() const;
     void setCaption(const QString& caption);
 
 private:
+    friend class Form;
+    // Names a field by the caption, without its colon; the label is known by that name too.
+    void nameField(QWidget& field);
     void fit();
+    LabelView* label_;
     bool autoSize_;
 };
 
 class CommandButton final : public Control {
 public:
     CommandButton(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
     QString caption() const;
+
+private:
+    ButtonView* button_;
 };
 
 class CheckBox final : public Control {
 public:
     CheckBox(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
     // 0 unchecked, 1 checked, 2 grayed.
     int value() const;
     // Changing the value raises Click, as a user's click does.
     void setValue(int value);
 
 private:
+    QCheckBox* box_;
     Handler click_;
 };
 
 class ComboBox final : public Control {
 public:
     ComboBox(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
     void addItem(const QString& item);
     int listCount() const;
     QString list(int index) const;
@@ -107,15 +133,21 @@ public:
 
 private:
     void deselect();
+    QComboBox* combo_;
+    FieldEdit* edit_;
     int listIndex_ = -1;
 };
 
 class Image final : public Control {
 public:
     Image(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
+
+private:
+    PictureView* view_;
 };
 
-// A line is drawn by its container's line layer (its widget, shared with the other lines).
+// A line has no widget of its own: its container's line layer draws it with the other lines.
 class Line final : public Control {
 public:
     Line(Form& form, const ControlDesign& design, QWidget* parent);
@@ -123,6 +155,10 @@ public:
     int y1() const { return y1_; }
     int x2() const { return x2_; }
     int y2() const { return y2_; }
+    // The layer that draws the line; for the runtime and for tests.
+    LineLayer* layer() const { return layer_; }
+    using Control::move;
+    void move(int, int) override {} // a line keeps its design end points
     void setVisible(bool visible) override;
     void setEnabled(bool) override {} // nothing to enable in a line
 
@@ -135,16 +171,28 @@ private:
 class Shape final : public Control {
 public:
     Shape(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
+
+private:
+    ShapeView* view_;
 };
 
 class PictureBox final : public Control {
 public:
     PictureBox(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
+
+private:
+    PictureBoxView* view_;
 };
 
 class Frame final : public Control {
 public:
     Frame(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
+
+private:
+    FrameView* view_;
 };
 
 class Timer final : public Control {

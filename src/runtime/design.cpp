@@ -1,12 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/design.h"
 
+#include <QFile>
+#include <QSet>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace kinetra::rt {
 
 namespace {
+
+bool focusable(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
+           kind == ControlKind::CheckBox || kind == ControlKind::ComboBox;
+}
+
+bool hasWidget(ControlKind kind) {
+    return kind != ControlKind::Timer && kind != ControlKind::Menu && kind != ControlKind::Line;
+}
+
+// A design's picture (":/name.svg") among the resources: the SVG, or in a build that takes the
+// artwork as PNGs, its rendering at 100 % (":/name.png").
+bool inResources(const QString& picture) {
+#ifdef KINETRA_PNG_ARTWORK
+    QString png = picture;
+    if (png.endsWith(QLatin1String(".svg")))
+        png.chop(4);
+    return QFile::exists(png + QLatin1String(".png"));
+#else
+    return QFile::exists(picture);
+#endif
+}
+
 ControlDesign row(ControlKind kind, const QString& name, int left, int top, int width, int height,
                   const QString& caption = {}) {
     ControlDesign d;
@@ -83,5 +109,68 @@ ControlDesign Menu(const QString& name, const QString& caption) {
 }
 
 } // namespace design
+
+QStringList designFaults(const FormDesign& form) {
+    QStringList faults;
+    auto fault = [&](const QString& text) { faults << form.name + QLatin1String(": ") + text; };
+    std::map<QString, const ControlDesign*> named;
+    for (const ControlDesign& c : form.controls)
+        if (!named.emplace(c.name, &c).second)
+            fault(QStringLiteral("two controls are named %1").arg(c.name));
+    auto find = [&](const QString& name) -> const ControlDesign* {
+        const auto it = named.find(name);
+        return it == named.end() ? nullptr : it->second;
+    };
+    auto insideItself = [&](const ControlDesign& frame) {
+        const ControlDesign* at = &frame;
+        for (size_t step = 0; step < form.controls.size() && at; ++step) {
+            at = at->container.isEmpty() ? nullptr : find(at->container);
+            if (at == &frame)
+                return true;
+        }
+        return false;
+    };
+
+    for (const ControlDesign& c : form.controls) {
+        if (!c.container.isEmpty()) {
+            const ControlDesign* in = find(c.container);
+            const bool menu = c.kind == ControlKind::Menu;
+            if (menu && !(in && in->kind == ControlKind::Menu && in->container.isEmpty()))
+                fault(QStringLiteral("%1 is an entry of %2, which is no top-level menu of the form")
+                          .arg(c.name, c.container));
+            else if (!menu && !(in && in->kind == ControlKind::Frame))
+                fault(QStringLiteral("%1 is placed in %2, which is no frame of the form")
+                          .arg(c.name, c.container));
+            else if (insideItself(c))
+                fault(QStringLiteral("%1 is placed inside itself").arg(c.name));
+        }
+        if (!c.labelName.isEmpty()) {
+            const ControlDesign* label = find(c.labelName);
+            if (!label || label->kind != ControlKind::Label)
+                fault(QStringLiteral("%1 is labelled by %2, which is no label of the form")
+                          .arg(c.name, c.labelName));
+            else if (!hasWidget(c.kind))
+                fault(QStringLiteral("%1 is labelled by %2, but has no widget to name")
+                          .arg(c.name, c.labelName));
+        }
+        if (!c.picturePath.isEmpty() && !inResources(c.picturePath))
+            fault(QStringLiteral("%1 shows %2, which is not among the resources").arg(c.name, c.picturePath));
+    }
+    if (!form.icon.isEmpty() && !inResources(form.icon))
+        fault(QStringLiteral("the window icon %1 is not among the resources").arg(form.icon));
+
+    QSet<QString> listed;
+    for (const QString& name : form.tabOrder) {
+        const ControlDesign* c = find(name);
+        if (!c)
+            fault(QStringLiteral("the Tab order lists %1, which is no control of the form").arg(name));
+        else if (!focusable(c->kind))
+            fault(QStringLiteral("the Tab order lists %1, which cannot take the focus").arg(name));
+        else if (listed.contains(name))
+            fault(QStringLiteral("the Tab order lists %1 twice").arg(name));
+        listed.insert(name);
+    }
+    return faults;
+}
 
 } // namespace kinetra::rt

@@ -20,6 +20,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGui/QRgb>
 #include <functional>
 #include <optional>
@@ -86,13 +87,12 @@ struct ControlDesign {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     QString caption; // caption of a label, button, check box, frame or menu; text of a field
     std::optional<FontSpec> fontSpec;
-    std::optional<QRgb> foreColor, backColor;
+    std::optional<QRgb> foreRgb, backRgb; // set by foreColor() and backColor()
     bool autoSizes = false;
     bool transparentBack = false;
     bool isLocked = false;
     bool isEnabled = true;
     bool isVisible = true;
-    int checkValue = 0;
     ShapeKind shapeKind = ShapeKind::Rectangle;
     QString picturePath; // resource path of an SVG
     QString description; // what a picture shows, for screen readers
@@ -111,11 +111,8 @@ struct ControlDesign {
     ControlDesign& locked() { return isLocked = true, *this; }
     ControlDesign& disabled() { return isEnabled = false, *this; }
     ControlDesign& hidden() { return isVisible = false, *this; }
-    ControlDesign& enabled(bool on) { return isEnabled = on, *this; }
-    ControlDesign& value(int v) { return checkValue = v, *this; }
-    ControlDesign& textColor(QRgb c) { return foreColor = c, *this; }
-    ControlDesign& color(QRgb c) { return foreColor = c, *this; }
-    ControlDesign& backColour(QRgb c) { return backColor = c, *this; }
+    ControlDesign& foreColor(QRgb c) { return foreRgb = c, *this; }
+    ControlDesign& backColor(QRgb c) { return backRgb = c, *this; }
     ControlDesign& shape(ShapeKind s) { return shapeKind = s, *this; }
     ControlDesign& picture(const QString& path, const QString& what) {
         picturePath = path;
@@ -129,7 +126,6 @@ struct ControlDesign {
     ControlDesign& clearButton() { return named(QStringLiteral("Borrar datos")); }
 
     template <class F> ControlDesign& onClick(void (F::*method)()) { return bind(method); }
-    template <class F> ControlDesign& onDblClick(void (F::*method)()) { return bind(method); }
     template <class F> ControlDesign& onTimer(void (F::*method)()) { return bind(method); }
 
 private:
@@ -156,6 +152,15 @@ struct FormDesign {
     QList<QString> tabOrder; // focus order; the first takes the focus when the form opens
     std::vector<ControlDesign> controls;
 };
+
+// What is wrong with a design, one fault a line, each naming the form and the control: two
+// controls of one name, a control placed in a container that is no frame of the form (a menu
+// entry in one that is no top-level menu), a frame inside itself, a label that names a control
+// but is no label of the form (or names one without a widget), a Tab order entry that is no
+// control of the form, is listed twice or cannot take the focus, a picture or window icon that
+// is not among the program's resources. Empty for a sound design. Every form checks its design
+// when it is built.
+QStringList designFaults(const FormDesign& design);
 
 // The rows of a design table, named after the kinds of control. A form's design function
 // says `using namespace kinetra::rt::design;` and lists them.

@@ -4,18 +4,16 @@
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 #include <map>
 
 namespace kinetra::rt {
@@ -49,6 +47,13 @@ int frameKind(const FormDesign& d) {
     return int(d.border) * 2 + (d.controlBox ? 1 : 0);
 }
 
+// The widget that draws a control: its own, or for a line its container's line layer.
+QWidget* drawnBy(const Control& c) {
+    if (c.kind() == ControlKind::Line)
+        return static_cast<const Line&>(c).layer();
+    return c.widget();
+}
+
 } // namespace
 
 Form::Form(const FormDesign& design) : design_(design), context_(std::make_unique<QObject>()) {
@@ -67,14 +72,18 @@ QString Form::caption() const {
 }
 
 void Form::build() {
-    auto* window = new FormWindow(
-        [this] {
-            if (design_.controlBox)
-                dispatch([this] { unload(); });
-        },
-        [this] { shown(); });
-    window->minimised = [this] { Runtime::instance().minimised(*this); };
-    window_ = window;
+    const QStringList faults = designFaults(design_);
+    if (!faults.isEmpty())
+        qFatal("%s", qPrintable(faults.join(QLatin1Char('\n'))));
+
+    window_ = new FormWindow;
+    QObject::connect(window_, &FormWindow::closeRequested, context(), [this] {
+        if (design_.controlBox)
+            dispatch([this] { unload(); });
+    });
+    QObject::connect(window_, &FormWindow::shown, context(), [this] { shown(); });
+    QObject::connect(window_, &FormWindow::minimised, context(),
+                     [this] { Runtime::instance().minimised(*this); });
     window_->setObjectName(design_.name);
     window_->setWindowTitle(design_.caption);
     if (!design_.icon.isEmpty())
@@ -93,7 +102,7 @@ void Form::build() {
     }
     client_->setAutoFillBackground(true);
     const int edge = drawnEdge(design_);
-    window->setEdge(edge);
+    window_->setEdge(edge);
     client_->setGeometry(edge, edge, pixels(design_.width), pixels(design_.height));
     window_->setFixedSize(client_->width() + 2 * edge, client_->height() + 2 * edge);
 
@@ -160,16 +169,15 @@ void Form::build() {
             made[i] = std::make_unique<Menu>(*this, d);
             break;
         case ControlKind::Frame:
-            break; // a frame whose container does not exist is a design fault
+            break; // made above: the design's check found every frame's container
         }
-        Q_ASSERT_X(made[i], "Form::build", qPrintable(d.name));
     }
     controls_ = std::move(made);
 
     for (int level = 0; level <= 3; ++level)
         for (const auto& c : controls_)
-            if (c && c->widget() && layer(c->kind()) == level)
-                c->widget()->raise();
+            if (QWidget* drawn = drawnBy(*c); drawn && layer(c->kind()) == level)
+                drawn->raise();
 
     // Menus: entries join their menu; top-level menus pop up over this window.
     for (const auto& c : controls_) {
@@ -186,18 +194,9 @@ void Form::build() {
 
     // A field is named by the label beside it, without the label's colon. Screen readers take
     // the name of a field's label as the field's name, so the label is known by it too.
-    for (const ControlDesign& d : rows) {
-        if (d.labelName.isEmpty())
-            continue;
-        QWidget* field = control(d.name)->widget();
-        auto* text = static_cast<QLabel*>(label(d.labelName).widget());
-        QString name = text->text().simplified();
-        if (name.endsWith(QLatin1Char(':')))
-            name.chop(1);
-        field->setAccessibleName(name);
-        text->setAccessibleName(name);
-        text->setBuddy(field);
-    }
+    for (const ControlDesign& d : rows)
+        if (!d.labelName.isEmpty())
+            label(d.labelName).nameField(*control(d.name)->widget());
 
     // Focus order: the listed controls take the focus in that order; others only by click.
     if (!design_.tabOrder.isEmpty()) {
@@ -380,7 +379,7 @@ void Form::setUpWindow(Form* opener, bool modal) {
     else
         window_->setWindowFlags(flags);
     window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    static_cast<FormWindow*>(window_)->setDialog(opener != nullptr);
+    window_->setDialog(opener != nullptr);
     applyWindowHints(window_, windowHints(design_));
 }
 

@@ -23,6 +23,7 @@ class QWidget;
 
 namespace kinetra::rt {
 
+class FormWindow;
 class Runtime;
 
 enum class MessageStyle { Plain = 0, Critical = 16 };
@@ -115,7 +116,7 @@ private:
     FormDesign design_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<QObject> context_; // owns the connections of this form's widgets
-    QWidget* window_ = nullptr;
+    FormWindow* window_ = nullptr;
     QWidget* client_ = nullptr;
     Form* opener_ = nullptr;
     Factory factory_;

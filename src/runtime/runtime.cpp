@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
-#include <cmath>
 #if defined(KINETRA_HAVE_XCB)
 #include <xcb/xproto.h>
 #endif

@@ -15,7 +15,6 @@
 // removes every form, and unloaded forms are destroyed once the outermost handler returns.
 
 #include "runtime/clock.h"
-#include "runtime/field_text.h"
 #include "runtime/form.h"
 
 #include <QList>

@@ -19,11 +19,11 @@
 #include <QStyleOption>
 #ifdef KINETRA_PNG_ARTWORK
 #include <QImageReader>
+#include <array>
 #else
 #include <QSvgRenderer>
 #endif
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -282,17 +282,17 @@ public:
 
 QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
     Q_UNUSED(key);
-    if (auto* field = dynamic_cast<FieldEdit*>(object))
+    if (auto* field = qobject_cast<FieldEdit*>(object))
         return new FieldAccessible(field);
-    if (auto* window = dynamic_cast<FormWindow*>(object))
+    if (auto* window = qobject_cast<FormWindow*>(object))
         return new FormWindowAccessible(window);
-    if (auto* picture = dynamic_cast<PictureView*>(object))
+    if (auto* picture = qobject_cast<PictureView*>(object))
         return new PictureAccessible(picture);
-    if (auto* w = dynamic_cast<LineLayer*>(object))
+    if (auto* w = qobject_cast<LineLayer*>(object))
         return new DecorationAccessible(w);
-    if (auto* w = dynamic_cast<ShapeView*>(object))
+    if (auto* w = qobject_cast<ShapeView*>(object))
         return new DecorationAccessible(w);
-    if (auto* w = dynamic_cast<PictureBoxView*>(object))
+    if (auto* w = qobject_cast<PictureBoxView*>(object))
         return new DecorationAccessible(w);
     return nullptr;
 }
@@ -460,13 +460,10 @@ int drawnEdge(const FormDesign& d) {
     }
 }
 
-FormWindow::FormWindow(std::function<void()> closeRequested, std::function<void()> shown)
-    : closeRequested_(std::move(closeRequested)), shown_(std::move(shown)) {}
-
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && minimised)
-        minimised();
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        Q_EMIT minimised();
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
@@ -492,20 +489,18 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The form decides: with a close box it unloads as its "Volver" does, without one it stays.
     event->ignore();
-    if (closeRequested_)
-        closeRequested_();
+    Q_EMIT closeRequested();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shown_)
-        shown_();
+    Q_EMIT shown();
 }
 
 bool FormWindow::event(QEvent* event) {
     // Once the window manager has framed the window, its outer size is known.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() && shown_)
-        shown_();
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible())
+        Q_EMIT shown();
     return QWidget::event(event);
 }
 
@@ -529,8 +524,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
 
 void FieldEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
-    if (doubleClicked)
-        doubleClicked();
+    Q_EMIT doubleClicked();
 }
 
 ButtonView::ButtonView(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -610,7 +604,7 @@ LineLayer::LineLayer(QWidget* container) : QWidget(container) {
 
 LineLayer* LineLayer::of(QWidget* container) {
     for (QObject* child : container->children())
-        if (auto* layer = dynamic_cast<LineLayer*>(child))
+        if (auto* layer = qobject_cast<LineLayer*>(child))
             return layer;
     return new LineLayer(container);
 }

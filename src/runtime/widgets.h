@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace kinetra::rt {
@@ -50,6 +49,8 @@ QIcon windowIcon(const QString& path);
 // and loads some (libjpeg among them): milliseconds of the moment the main window replaces the
 // splash.
 class FormStyle final : public QProxyStyle {
+    Q_OBJECT
+
 public:
     FormStyle();
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
@@ -92,14 +93,21 @@ int drawnEdge(const FormDesign& design);
 // A form's window. It never closes itself: a close request goes to the form. Screen readers
 // know the main window as a frame and every form shown above another as a dialog.
 class FormWindow final : public QWidget {
+    Q_OBJECT
+
 public:
-    FormWindow(std::function<void()> closeRequested, std::function<void()> shown);
     bool isDialog() const { return dialog_; }
     void setDialog(bool dialog) { dialog_ = dialog; }
     // The edge drawn around the client area, in pixels (none by default).
     void setEdge(int pixels) { edge_ = pixels; }
-    // Called when the window system minimises the window.
-    std::function<void()> minimised;
+
+Q_SIGNALS:
+    // The user or the window system asks the window to close.
+    void closeRequested();
+    // The window was shown, moved or resized while shown: its frame may be known by now.
+    void shown();
+    // The window system minimised the window.
+    void minimised();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,8 +117,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    std::function<void()> closeRequested_;
-    std::function<void()> shown_;
     bool dialog_ = false;
     int edge_ = 0;
 };
@@ -119,9 +125,13 @@ private:
 // Alt types nothing (it is an access key or nothing). Screen readers read it through
 // FieldAccessible. Also the edit part of a combo box.
 class FieldEdit final : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit FieldEdit(QWidget* parent);
-    std::function<void()> doubleClicked;
+
+Q_SIGNALS:
+    void doubleClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -131,6 +141,8 @@ protected:
 // A command button: Alt and its access key press it at once (Qt would animate the press and
 // click a tenth of a second later), and so does Enter while it has the focus, as Space does.
 class ButtonView final : public QPushButton {
+    Q_OBJECT
+
 public:
     ButtonView(const QString& caption, QWidget* parent);
 
@@ -142,6 +154,8 @@ protected:
 // A picture drawn from SVG at the widget's size times the device pixel ratio; each size is
 // rendered once, when first shown, and then reused.
 class PictureView final : public QWidget {
+    Q_OBJECT
+
 public:
     PictureView(const QString& path, QWidget* parent);
     const QString& path() const { return path_; }
@@ -156,6 +170,8 @@ private:
 // A label whose caption is drawn once, as QLabel draws it, into the pixmap cache and copied from
 // there: laying out its paragraph was most of what a form cost to paint.
 class LabelView final : public QLabel {
+    Q_OBJECT
+
 public:
     explicit LabelView(QWidget* parent) : QLabel(parent) {}
 
@@ -167,6 +183,8 @@ protected:
 // and below its pictures. A form has up to twenty lines; a widget for each cost more to make,
 // show, paint and destroy than drawing the lines themselves.
 class LineLayer final : public QWidget {
+    Q_OBJECT
+
 public:
     // The container's layer, made with its first line.
     static LineLayer* of(QWidget* container);
@@ -193,6 +211,8 @@ private:
 };
 
 class ShapeView final : public QWidget {
+    Q_OBJECT
+
 public:
     ShapeView(ShapeKind shape, QColor color, QWidget* parent);
 
@@ -206,6 +226,8 @@ private:
 
 // A picture box with no picture: its back colour inside a sunken edge.
 class PictureBoxView final : public QWidget {
+    Q_OBJECT
+
 public:
     PictureBoxView(QColor back, QWidget* parent);
 
@@ -218,6 +240,8 @@ private:
 
 // A frame: an etched border with its caption set into the top edge, on its container's colour.
 class FrameView final : public QGroupBox {
+    Q_OBJECT
+
 public:
     FrameView(const QString& caption, QWidget* parent);
 

@@ -2,7 +2,9 @@
 // The forms runtime as the forms see it: designs in twips, timers on the clock, modality,
 // the abandoned handler, message boxes and the end of the program.
 #include "runtime/arithmetic.h"
+#include "runtime/field_text.h"
 #include "runtime/runtime.h"
+#include "runtime/widgets.h"
 #include "support/session.h"
 
 #include <QAccessible>
@@ -46,7 +48,7 @@ public:
                     CommandButton("Command3", 2880, 1200, 1215, 495, "Mensaje").onClick(&Probe::message),
                     CommandButton("Command4", 4200, 1200, 1215, 495, "Salir").onClick(&Probe::quit),
                     Image("Image1", 0, 2000, 480, 480).picture(":/globe_earth.svg", "globo terráqueo"),
-                    PictureBox("Picture1", 0, 2200, 975, 135).backColour(qRgb(128, 64, 0)),
+                    PictureBox("Picture1", 0, 2200, 975, 135).backColor(qRgb(128, 64, 0)),
                     Line("Line1", 120, 3000, 3000, 3000),
                     Timer("Fast", 75).onTimer(&Probe::fast),
                     Timer("Slow", 3000).onTimer(&Probe::slow),
@@ -358,7 +360,7 @@ private Q_SLOTS:
         QWidget* picture = test::findByName(form, "globo terráqueo");
         QCOMPARE(picture, form.image("Image1").widget());
         QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
-        QVERIFY(QAccessible::queryAccessibleInterface(form.line("Line1").widget())->state().invisible);
+        QVERIFY(QAccessible::queryAccessibleInterface(form.line("Line1").layer())->state().invisible);
     }
 };
 

@@ -42,8 +42,8 @@ public:
                     Label("Label1", 240, 1800, 6600, 1200, QString::fromUtf8(kParagraph)).font(Sans, 9.75),
                     Label("Label2", 240, 3120, 2400, 375, "Masa")
                         .font(Serif, 12)
-                        .textColor(qRgb(0, 0, 192))
-                        .backColour(qRgb(255, 255, 192)),
+                        .foreColor(qRgb(0, 0, 192))
+                        .backColor(qRgb(255, 255, 192)),
                     Label("Label3", 3000, 3120, 1200, 375, "Kg ºC").autoSize(),
                     Label("Label4", 240, 3720, 3000, 375, "sobre el fondo").transparent().font(Sans, 12),
                     // Lines, in twips: 15 a pixel.

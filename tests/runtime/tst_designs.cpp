@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every form's design, checked without a window: names, containers, labels, the Tab order and
+// the pictures. A fault found here would stop the form as it is built.
+#include "app/main_window.h"
+#include "app/splash.h"
+#include "calculators/coulomb_calculator.h"
+#include "calculators/gravitation_calculator.h"
+#include "calculators/heat_calculator.h"
+#include "calculators/heat_factors_page.h"
+#include "calculators/motion_calculator.h"
+#include "calculators/pressure_calculator.h"
+#include "calculators/unit_converter.h"
+#include "calculators/velocity_calculator.h"
+#include "calculators/weight_calculator.h"
+#include "explanations/charges_in_space.h"
+#include "explanations/coulomb_visualisation.h"
+#include "explanations/free_fall_explanation.h"
+#include "explanations/gravitation_visualisation.h"
+#include "explanations/motion_explanation.h"
+#include "explanations/velocity_example.h"
+#include "explanations/weight_explanation.h"
+#include "pages/about_page.h"
+#include "pages/author_page.h"
+#include "pages/help_page.h"
+#include "runtime/design.h"
+
+#include <QTest>
+
+using namespace kinetra;
+using namespace Qt::StringLiterals;
+using rt::FormDesign;
+
+Q_DECLARE_METATYPE(kinetra::rt::FormDesign)
+
+namespace {
+
+// A small sound design: a frame holding a labelled field, a button, a picture, a timer and a
+// menu with one entry.
+FormDesign sample() {
+    using namespace rt::design;
+    return {.name = "Form9",
+            .caption = "Prueba",
+            .width = 3000,
+            .height = 2000,
+            .tabOrder = {"Text1", "Command1"},
+            .controls = {
+                Frame("Frame1", 120, 120, 2000, 1200, "Datos"),
+                Label("Label1", 240, 360, 900, 300, "Masa:").in("Frame1"),
+                TextBox("Text1", 1200, 360, 800, 300).labelledBy("Label1").in("Frame1"),
+                CommandButton("Command1", 120, 1500, 1200, 400, "Volver"),
+                Image("Image1", 2200, 120, 600, 600).picture(":/snowflake.svg", "copo de nieve"),
+                Timer("Timer1", 500),
+                Menu("mnuAyuda", "&?"),
+                Menu("mnuAutor", "Autor").in("mnuAyuda"),
+            }};
+}
+
+FormDesign adding(const rt::ControlDesign& row) {
+    FormDesign d = sample();
+    d.controls.push_back(row);
+    return d;
+}
+
+FormDesign tabbing(const QStringList& order) {
+    FormDesign d = sample();
+    d.tabOrder = order;
+    return d;
+}
+
+FormDesign withIcon(const QString& icon) {
+    FormDesign d = sample();
+    d.icon = icon;
+    return d;
+}
+
+} // namespace
+
+class Designs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyFormIsSound_data() {
+        QTest::addColumn<FormDesign>("design");
+        QTest::newRow("splash") << Splash::design();
+        QTest::newRow("main window") << MainWindow::design();
+        QTest::newRow("pressure") << PressureCalculator::design();
+        QTest::newRow("heat") << HeatCalculator::design();
+        QTest::newRow("heat factors") << HeatFactorsPage::design();
+        QTest::newRow("unit converter") << UnitConverter::design();
+        QTest::newRow("Coulomb") << CoulombCalculator::design();
+        QTest::newRow("gravitation") << GravitationCalculator::design();
+        QTest::newRow("motion") << MotionCalculator::design();
+        QTest::newRow("weight") << WeightCalculator::design();
+        QTest::newRow("velocity") << VelocityCalculator::design();
+        QTest::newRow("charges in space") << ChargesInSpace::design();
+        QTest::newRow("Coulomb visualisation") << CoulombVisualisation::design();
+        QTest::newRow("free fall") << FreeFallExplanation::design();
+        QTest::newRow("gravitation visualisation") << GravitationVisualisation::design();
+        QTest::newRow("motion explanation") << MotionExplanation::design();
+        QTest::newRow("velocity example") << VelocityExample::design();
+        QTest::newRow("weight explanation") << WeightExplanation::design();
+        QTest::newRow("about") << AboutPage::design();
+        QTest::newRow("author") << AuthorPage::design();
+        QTest::newRow("help") << HelpPage::design();
+    }
+    void everyFormIsSound() {
+        QFETCH(FormDesign, design);
+        QVERIFY(!design.controls.empty());
+        QCOMPARE(rt::designFaults(design), QStringList());
+    }
+
+    void theSampleIsSound() { QCOMPARE(rt::designFaults(sample()), QStringList()); }
+
+    void faultsAreNamed_data() {
+        using namespace rt::design;
+        QTest::addColumn<FormDesign>("design");
+        QTest::addColumn<QString>("fault");
+        // clang-format off
+        QTest::newRow("two controls of one name") << adding(Label("Text1", 0, 0, 600, 300, "Otra")) << u"Form9: two controls are named Text1"_s;
+        QTest::newRow("field in no frame") << adding(TextBox("Text2", 0, 0, 600, 300).in("Frame9")) << u"Form9: Text2 is placed in Frame9, which is no frame of the form"_s;
+        QTest::newRow("frame in no frame") << adding(Frame("Frame2", 0, 0, 600, 600).in("Frame9")) << u"Form9: Frame2 is placed in Frame9, which is no frame of the form"_s;
+        QTest::newRow("field in a label") << adding(TextBox("Text2", 0, 0, 600, 300).in("Label1")) << u"Form9: Text2 is placed in Label1, which is no frame of the form"_s;
+        QTest::newRow("field in a menu") << adding(TextBox("Text2", 0, 0, 600, 300).in("mnuAyuda")) << u"Form9: Text2 is placed in mnuAyuda, which is no frame of the form"_s;
+        QTest::newRow("frame inside itself") << adding(Frame("Frame2", 0, 0, 600, 600).in("Frame2")) << u"Form9: Frame2 is placed inside itself"_s;
+        QTest::newRow("entry of no menu") << adding(Menu("mnuAcerca", "Acerca de").in("mnuVer")) << u"Form9: mnuAcerca is an entry of mnuVer, which is no top-level menu of the form"_s;
+        QTest::newRow("entry of an entry") << adding(Menu("mnuAcerca", "Acerca de").in("mnuAutor")) << u"Form9: mnuAcerca is an entry of mnuAutor, which is no top-level menu of the form"_s;
+        QTest::newRow("menu in a frame") << adding(Menu("mnuAcerca", "Acerca de").in("Frame1")) << u"Form9: mnuAcerca is an entry of Frame1, which is no top-level menu of the form"_s;
+        QTest::newRow("label that is not there") << adding(TextBox("Text2", 0, 0, 600, 300).labelledBy("Label9")) << u"Form9: Text2 is labelled by Label9, which is no label of the form"_s;
+        QTest::newRow("labelled by a button") << adding(TextBox("Text2", 0, 0, 600, 300).labelledBy("Command1")) << u"Form9: Text2 is labelled by Command1, which is no label of the form"_s;
+        QTest::newRow("labelled timer") << adding(Timer("Timer2", 100).labelledBy("Label1")) << u"Form9: Timer2 is labelled by Label1, but has no widget to name"_s;
+        QTest::newRow("picture that is not there") << adding(Image("Image2", 0, 0, 600, 600).picture(":/nothing.svg", "nada")) << u"Form9: Image2 shows :/nothing.svg, which is not among the resources"_s;
+        QTest::newRow("icon that is not there") << withIcon(u":/nothing.svg"_s) << u"Form9: the window icon :/nothing.svg is not among the resources"_s;
+        QTest::newRow("Tab order of no control") << tabbing({u"Text1"_s, u"Text9"_s}) << u"Form9: the Tab order lists Text9, which is no control of the form"_s;
+        QTest::newRow("Tab order of a label") << tabbing({u"Label1"_s, u"Text1"_s}) << u"Form9: the Tab order lists Label1, which cannot take the focus"_s;
+        QTest::newRow("Tab order of a frame") << tabbing({u"Text1"_s, u"Frame1"_s}) << u"Form9: the Tab order lists Frame1, which cannot take the focus"_s;
+        QTest::newRow("Tab order of a picture") << tabbing({u"Image1"_s, u"Text1"_s}) << u"Form9: the Tab order lists Image1, which cannot take the focus"_s;
+        QTest::newRow("Tab order with a control twice") << tabbing({u"Text1"_s, u"Command1"_s, u"Text1"_s}) << u"Form9: the Tab order lists Text1 twice"_s;
+        // clang-format on
+    }
+    void faultsAreNamed() {
+        QFETCH(FormDesign, design);
+        QFETCH(QString, fault);
+        QCOMPARE(rt::designFaults(design), QStringList{fault});
+    }
+};
+
+QTEST_GUILESS_MAIN(Designs)
+#include "tst_designs.moc"

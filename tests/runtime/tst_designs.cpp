@@ -24,6 +24,7 @@
 #include "pages/help_page.h"
 #include "runtime/design.h"
 
+#include <QProcess>
 #include <QTest>
 
 using namespace kinetra;
@@ -141,6 +142,17 @@ private Q_SLOTS:
         QFETCH(FormDesign, design);
         QFETCH(QString, fault);
         QCOMPARE(rt::designFaults(design), QStringList{fault});
+    }
+
+    // A fault stops the program as the form is built, in release builds too, and says what it is.
+    void aFaultStopsTheProgramAndSaysWhy() {
+        QProcess program;
+        program.start(QStringLiteral(KINETRA_BROKEN_FORM));
+        QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
+        QVERIFY(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0);
+        QVERIFY2(program.readAllStandardError().contains(
+                     "Form9: Frame2 is placed in Frame9, which is no frame of the form"),
+                 "no message naming the form and the control");
     }
 };
 

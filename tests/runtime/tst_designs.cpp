@@ -147,7 +147,7 @@ private Q_SLOTS:
     // A fault stops the program as the form is built, in release builds too, and says what it is.
     void aFaultStopsTheProgramAndSaysWhy() {
         QProcess program;
-        program.start(QStringLiteral(KINETRA_BROKEN_FORM));
+        program.start(QCoreApplication::applicationDirPath() + u"/broken_form"_s); // beside this test
         QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
         QVERIFY(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0);
         QVERIFY2(program.readAllStandardError().contains(

@@ -11,6 +11,7 @@
 #include "support/session.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void weightResultTypedIsReplaced_data();
     void weightResultTypedIsReplaced();
     void weightClearButton();
+    void weightRewrittenKeepsTheCursor();
+    void longWeightShowsItsBeginning();
 
     void velocity_data();
     void velocity();
@@ -205,6 +208,48 @@ void TestWeightVelocity::weightClearButton() {
     test::type(form, "Masa", "2,5");
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "24,5");
+}
+
+// The tick writes the weight every time. While it does not change, the cursor the user put in
+// it stays where it is.
+void TestWeightVelocity::weightRewrittenKeepsTheCursor() {
+    auto* opened = open<WeightCalculator>();
+    QVERIFY(opened);
+    auto& form = *opened;
+    test::type(form, "Masa", "2");
+    session->advance(weightTick);
+    QCOMPARE(text(form, "Text2"), "19,6");
+
+    auto* result = qobject_cast<QLineEdit*>(form.textBox("Text2").widget());
+    QVERIFY(result);
+    QTest::mouseClick(result, Qt::LeftButton);
+    QTest::keyClick(result, Qt::Key_Home);
+    QTest::keyClick(result, Qt::Key_Right);
+    QTest::keyClick(result, Qt::Key_Right);
+    QCOMPARE(result->cursorPosition(), 2); // between "19" and ",6"
+    session->advance(3 * weightTick);
+    QCOMPARE(text(form, "Text2"), "19,6");
+    QVERIFY(result->hasFocus());
+    QCOMPARE(result->cursorPosition(), 2);
+}
+
+// A new weight too long for its field shows from its first digit, the cursor before it.
+void TestWeightVelocity::longWeightShowsItsBeginning() {
+    auto* opened = open<WeightCalculator>();
+    QVERIFY(opened);
+    auto& form = *opened;
+    test::type(form, "Masa", "1,23456789012345"); // times 9,8: 12,09876532320981
+    session->advance(weightTick);
+    QCOMPARE(text(form, "Text2"), "12,0987653232098");
+
+    auto* result = qobject_cast<QLineEdit*>(form.textBox("Text2").widget());
+    QVERIFY(result);
+    QVERIFY(result->fontMetrics().horizontalAdvance(result->text()) > result->width()); // it does not fit
+    QCOMPARE(result->cursorPosition(), 0);
+    // What the field shows at its left edge is the first character.
+    result->grab(); // lays the text out as it is drawn
+    const QRect inside = result->contentsRect();
+    QCOMPARE(result->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y())), 0);
 }
 
 // --- Form13 -----------------------------------------------------------------------------------

@@ -400,6 +400,43 @@ private Q_SLOTS:
         }
     }
 
+    // The results and the equation take no key that types, not even the keypad's decimal key,
+    // which types a comma in the fields that take input.
+    void resultsTakeNoKeypadComma_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("metres, keypad point") << u"Text7"_s << int(Qt::Key_Period) << u"30,6"_s;
+        QTest::newRow("metres, keypad comma") << u"Text7"_s << int(Qt::Key_Comma) << u"30,6"_s;
+        QTest::newRow("kilometres, keypad point") << u"text1"_s << int(Qt::Key_Period) << u"0,0306"_s;
+        QTest::newRow("equation, keypad point")
+            << u"Text12"_s << int(Qt::Key_Period) << u"5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
+    }
+    void resultsTakeNoKeypadComma() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        auto& form = open();
+        fill(form, "3", "5", "9,8", "1", "3");
+        session->advance(positionTick);
+        QCOMPARE(text(form, field), shown);
+        QWidget* result = form.textBox(field).widget();
+        QTest::mouseClick(result, Qt::LeftButton);
+        QVERIFY(result->hasFocus());
+        QTest::keyClick(result, Qt::Key_Home);
+        QTest::keyClick(result, Qt::Key(key), Qt::KeypadModifier);
+        QTest::keyClick(result, Qt::Key_End);
+        QTest::keyClick(result, Qt::Key(key), Qt::KeypadModifier);
+        QCOMPARE(text(form, field), shown);
+        // In an input the same key types the comma.
+        QWidget* input = form.textBox("text6").widget();
+        QTest::mouseClick(input, Qt::LeftButton);
+        QTest::keyClick(input, Qt::Key_End);
+        QTest::keyClick(input, Qt::Key(key), Qt::KeypadModifier);
+        QTest::keyClick(input, Qt::Key_5);
+        QCOMPARE(text(form, "text6"), "3,5");
+    }
+
     // "?" covers the calculator with its explanation; both timers go on beneath it.
     void questionMarkShowsTheExplanation() {
         auto& form = open();

@@ -8,6 +8,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -58,6 +59,17 @@ public:
         rt::FormDesign d = design();
         d.controlBox = true;
         d.minButton = true;
+        return d;
+    }
+};
+
+// The same panel where "Contar" is "&Valor": Alt+V belongs to two buttons.
+class AmbiguousPanel final : public Panel {
+public:
+    AmbiguousPanel() : Panel(ambiguous()) {}
+    static rt::FormDesign ambiguous() {
+        rt::FormDesign d = design();
+        d.controls[2].caption = QStringLiteral("&Valor");
         return d;
     }
 };
@@ -149,6 +161,29 @@ private Q_SLOTS:
             QCOMPARE(field(form)->text(), QString("70"));
             QCOMPARE(form.presses, presses);
         }
+    }
+
+    // An access key that two buttons share presses neither: each Alt+V takes the focus to the
+    // next of them, and Enter or Space then presses the one that has it.
+    void ambiguousAccessKeyClicksNothing() {
+        auto& form = session->open<AmbiguousPanel>();
+        QWidget* valor = form.button("Command1").widget();
+        QWidget* volver = form.button("Command2").widget();
+        QTest::keyClick(field(form), Qt::Key_V, Qt::AltModifier);
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(form.presses, 0);
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first == valor || first == volver);
+        QTest::keyClick(first, Qt::Key_V, Qt::AltModifier);
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(form.presses, 0);
+        QCOMPARE(QApplication::focusWidget(), first == valor ? volver : valor);
+        QCOMPARE(field(form)->text(), QString());
+        valor->setFocus();
+        QTest::keyClick(valor, Qt::Key_Space);
+        QCOMPARE(form.presses, 1);
     }
 
     // Enter presses the command button that has the focus; in a field it presses nothing.

@@ -6,6 +6,7 @@
 #include "calculators/physics/heat.h"
 #include "support/session.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -76,6 +77,25 @@ private Q_SLOTS:
         session->advance(2 * heatTick);
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(text("Text5"), QString());
+    }
+
+    // Tab goes through the fields in the order of the formula, the material list among them,
+    // then the buttons, and back to the mass; what is typed after four Tabs goes to the list.
+    void tabVisitsTheMaterialList() {
+        const QStringList order = {"Text1", "Text2",    "Text3",    "Text4",   "Combo1",
+                                   "Text5", "Command1", "Command2", "Command3"};
+        QCOMPARE(QApplication::focusWidget(), form->textBox("Text1").widget());
+        for (qsizetype i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString& name = order[i % order.size()];
+            QCOMPARE(QApplication::focusWidget(), form->control(name)->widget());
+        }
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "Cobre");
+        QCOMPARE(materials()->currentText(), QString("Cobre"));
+        QCOMPARE(text("Text1"), QString());
+        QCOMPARE(text("Text4"), QString());
     }
 
     // Each item of the list, at its place, and the value it writes within 110 ms.

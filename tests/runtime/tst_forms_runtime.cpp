@@ -100,6 +100,32 @@ public:
     }
 };
 
+// A form that shows a Probe above itself ("Abrir") and leaves by itself a second after its
+// load, whatever lies above it.
+class Leaving final : public rt::Form {
+public:
+    Leaving() : Form(design()) {}
+
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {
+            .name = "Leaving",
+            .caption = "Se va",
+            .width = 3000,
+            .height = 1500,
+            .controls =
+                {
+                    CommandButton("Command1", 120, 120, 1215, 495, "Abrir").onClick(&Leaving::openProbe),
+                    Timer("Timer1", 1000).onTimer(&Leaving::leave),
+                },
+        };
+    }
+
+private:
+    void openProbe() { show<Probe>(); }
+    void leave() { unload(); }
+};
+
 } // namespace
 
 class FormsRuntime : public QObject {
@@ -234,6 +260,34 @@ private Q_SLOTS:
         QCOMPARE(session->formCount(), 0);
         QVERIFY(session->ended());
         session->advance(10000); // nothing left to tick
+    }
+
+    // A form that goes takes the forms it opened with it: the form beneath
+    // it takes input again and nothing of theirs ticks on.
+    void unloadingAFormUnloadsTheFormsAboveIt() {
+        using Opener = test::Opener<Leaving>;
+        auto& opener = session->open<Opener>();
+        Leaving* leaving = opener.press();
+        QVERIFY(leaving);
+        test::click(*leaving, "Abrir");
+        session->settle();
+        auto* probe = session->top<Probe>();
+        QVERIFY(probe);
+        QCOMPARE(probe->opener(), leaving);
+        QCOMPARE(session->formCount(), 3);
+        QWidget* probeWindow = probe->window();
+        session->advance(1045 - 1); // Timer1's 1000 ms, paced to 19 ticks of 55 ms
+        QCOMPARE(session->formCount(), 3);
+        QVERIFY(!probe->ticks.isEmpty());
+        QVERIFY(probeWindow->isVisible());
+        session->advance(1);
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &opener);
+        QVERIFY(opener.takesInput());
+        QVERIFY(!session->ended());
+        session->advance(10000);
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &opener);
     }
 
     void reopeningKeepsOneLevelAndStartsFromTheDesign() {

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 using namespace kinetra;
@@ -84,12 +83,9 @@ private Q_SLOTS:
 
     void formsOpenCentred() {
         auto& splash = session->start<Splash>();
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(splash.window()->frameGeometry().center().x() / 2, screen.center().x() / 2);
+        QVERIFY(test::centred(splash.window()));
         session->advance(handOver);
-        auto& main = *session->top();
-        QVERIFY(qAbs(main.window()->frameGeometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(main.window()->frameGeometry().center().y() - screen.center().y()) <= 1);
+        QVERIFY(test::centred(session->top()->window()));
     }
 
     void mainWindowHasNoMenuBarAndAPopUpMenu() {

@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 using namespace kinetra;
@@ -359,14 +358,11 @@ private Q_SLOTS:
     void opensCentredAndUnchangedEveryTime() {
         QFETCH(Page, page);
         auto& main = session->open<MainWindow>();
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QStringList first;
         for (int time = 0; time < 3; ++time) {
             rt::Form& form = openFromMainWindow(main, page);
             QCOMPARE(session->formCount(), 2);
-            const QPoint centre = form.window()->frameGeometry().center();
-            QVERIFY(qAbs(centre.x() - screen.center().x()) <= 1);
-            QVERIFY(qAbs(centre.y() - screen.center().y()) <= 1);
+            QVERIFY(test::centred(form.window()));
             if (time == 0)
                 first = snapshot(form);
             else

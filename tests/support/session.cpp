@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
@@ -117,6 +118,18 @@ void type(const rt::Form& form, const QString& fieldName, const QString& text) {
     QWidget* w = findField(form, fieldName);
     QVERIFY2(w, qPrintable(QStringLiteral("no field named \"%1\" on %2").arg(fieldName, form.name())));
     type(w, text);
+}
+
+bool centred(const QWidget* window) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = window->frameGeometry();
+    const int across = (frame.left() - screen.left()) - (screen.right() - frame.right());
+    const int down = (frame.top() - screen.top()) - (screen.bottom() - frame.bottom());
+    if ((across == 0 || across == -1) && (down == 0 || down == -1))
+        return true;
+    qWarning("%s off the middle: margins left less right %d, above less below %d px",
+             qPrintable(window->objectName()), across, down);
+    return false;
 }
 
 int messageBoxCount() {

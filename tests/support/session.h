@@ -68,6 +68,10 @@ void click(const rt::Form& form, const QString& accessibleName);
 // Replaces a field's text by typing it, key by key; the field is found by its accessible name.
 void type(QWidget* field, const QString& text);
 void type(const rt::Form& form, const QString& fieldName, const QString& text);
+// The window's frame stands in the middle of the primary screen: its margins left and right
+// are equal, or, when the room left over is an odd number of pixels, the one on the right is a
+// pixel wider; likewise above and below.
+[[nodiscard]] bool centred(const QWidget* window);
 // The message boxes open now, and pressing OK on the newest.
 int messageBoxCount();
 QString messageBoxText();

@@ -38,11 +38,10 @@ QString text(const rt::Form& form, const char* field) {
 }
 
 // The velocity calculator's three inputs, typed in the order of the form.
-void fillVelocity(const rt::Form& form, const QString& initial, const QString& acceleration,
-                  const QString& time) {
-    test::type(form, "Vo", initial);
-    test::type(form, "aceleración", acceleration);
-    test::type(form, "tiempo", time);
+[[nodiscard]] bool fillVelocity(const rt::Form& form, const QString& initial, const QString& acceleration,
+                                const QString& time) {
+    return test::type(form, "Vo", initial) && test::type(form, "aceleración", acceleration) &&
+           test::type(form, "tiempo", time);
 }
 
 } // namespace
@@ -154,13 +153,13 @@ void TestWeightVelocity::weight() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Masa", "1");
+    QVERIFY(test::type(form, "Masa", "1"));
     session->advance(weightTick - 1);
     QCOMPARE(text(form, "Text2"), QString());
     session->advance(1);
     QCOMPARE(text(form, "Text2"), "9,8");
 
-    test::type(form, "Masa", mass);
+    QVERIFY(test::type(form, "Masa", mass));
     session->advance(weightTick - 1);
     QCOMPARE(text(form, "Text2"), "9,8");
     session->advance(1);
@@ -181,11 +180,11 @@ void TestWeightVelocity::weightResultTypedIsReplaced() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Masa", mass);
+    QVERIFY(test::type(form, "Masa", mass));
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), weight);
 
-    test::type(form, "Peso resultante", "123");
+    QVERIFY(test::type(form, "Peso resultante", "123"));
     QCOMPARE(text(form, "Text2"), "123");
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), weight);
@@ -195,17 +194,17 @@ void TestWeightVelocity::weightClearButton() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Masa", "70");
+    QVERIFY(test::type(form, "Masa", "70"));
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "686");
 
-    test::click(form, "Borrar datos");
+    QVERIFY(test::click(form, "Borrar datos"));
     QCOMPARE(text(form, "Text1"), QString());
     QCOMPARE(text(form, "Text2"), QString());
     session->advance(1500);
     QCOMPARE(text(form, "Text2"), QString());
     // The timer goes on.
-    test::type(form, "Masa", "2,5");
+    QVERIFY(test::type(form, "Masa", "2,5"));
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "24,5");
 }
@@ -216,7 +215,7 @@ void TestWeightVelocity::weightRewrittenKeepsTheCursor() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Masa", "2");
+    QVERIFY(test::type(form, "Masa", "2"));
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "19,6");
 
@@ -238,7 +237,7 @@ void TestWeightVelocity::longWeightShowsItsBeginning() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Masa", "1,23456789012345"); // times 9,8: 12,09876532320981
+    QVERIFY(test::type(form, "Masa", "1,23456789012345")); // times 9,8: 12,09876532320981
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "12,0987653232098");
 
@@ -282,13 +281,13 @@ void TestWeightVelocity::velocity() {
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    fillVelocity(form, "0", "0", "0");
+    QVERIFY(fillVelocity(form, "0", "0", "0"));
     session->advance(velocityTick - 1);
     QCOMPARE(text(form, "Text4"), QString());
     session->advance(1);
     QCOMPARE(text(form, "Text4"), "0");
 
-    fillVelocity(form, initial, acceleration, time);
+    QVERIFY(fillVelocity(form, initial, acceleration, time));
     session->advance(velocityTick - 1);
     QCOMPARE(text(form, "Text4"), "0");
     session->advance(1);
@@ -299,10 +298,10 @@ void TestWeightVelocity::velocityResultIsLocked() {
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    fillVelocity(form, "2", "3", "4");
+    QVERIFY(fillVelocity(form, "2", "3", "4"));
     session->advance(velocityTick);
     QCOMPARE(text(form, "Text4"), "14");
-    test::type(form, "Velocidad", "99");
+    QVERIFY(test::type(form, "Velocidad", "99"));
     QCOMPARE(text(form, "Text4"), "14");
 }
 
@@ -310,11 +309,11 @@ void TestWeightVelocity::velocityClearButton() {
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    fillVelocity(form, "2", "3", "4");
+    QVERIFY(fillVelocity(form, "2", "3", "4"));
     session->advance(velocityTick);
     QCOMPARE(text(form, "Text4"), "14");
 
-    test::click(form, "Borrar datos");
+    QVERIFY(test::click(form, "Borrar datos"));
     for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
         QCOMPARE(text(form, field), QString());
     session->advance(3000);
@@ -353,7 +352,7 @@ void TestWeightVelocity::opensWithFocusInFirstField() {
     auto* weight = open<WeightCalculator>();
     QVERIFY(weight);
     QVERIFY(weight->textBox("Text1").widget()->hasFocus());
-    test::click(*weight, "Volver");
+    QVERIFY(test::click(*weight, "Volver"));
     session->settle();
     session->top<Opener>()->press<VelocityCalculator>();
     QVERIFY(session->top<VelocityCalculator>());
@@ -374,20 +373,20 @@ void TestWeightVelocity::reopeningAfterVolverStartsEmpty() {
     QFETCH(QStringList, fields);
     QFETCH(QStringList, typed);
     Opener& opener = session->open<Opener>();
-    press(opener, weight);
+    QVERIFY(press(opener, weight));
     rt::Form* calculator = session->top();
     QVERIFY(calculator != &opener);
     for (qsizetype i = 0; i < fields.size(); ++i)
-        test::type(*calculator, fields[i], typed[i]);
+        QVERIFY(test::type(*calculator, fields[i], typed[i]));
     session->advance(velocityTick);
 
-    test::click(*calculator, "Volver");
+    QVERIFY(test::click(*calculator, "Volver"));
     session->settle();
     QCOMPARE(session->top(), &opener);
     QVERIFY(opener.takesInput());
     session->advance(3000); // the calculator's timer went with it
 
-    press(opener, weight);
+    QVERIFY(press(opener, weight));
     calculator = session->top();
     QVERIFY(calculator != &opener);
     for (const auto& c : calculator->controls())
@@ -410,12 +409,12 @@ void TestWeightVelocity::questionMarkKeepsCalculatorTicking() {
     rt::Form& calculator = *opened;
     const char* result = weight ? "Text2" : "Text4";
     if (weight) {
-        test::type(calculator, "Masa", "70");
+        QVERIFY(test::type(calculator, "Masa", "70"));
     } else {
-        fillVelocity(calculator, "2", "3", "4");
+        QVERIFY(fillVelocity(calculator, "2", "3", "4"));
     }
     session->advance(200);
-    test::click(calculator, weight ? "Explicación del peso" : "Ejemplo de velocidad"); // the "?"
+    QVERIFY(test::click(calculator, weight ? "Explicación del peso" : "Ejemplo de velocidad")); // the "?"
     session->settle();
     rt::Form* explanation = session->top();
     QVERIFY(weight ? bool(session->top<WeightExplanation>()) : bool(session->top<VelocityExample>()));
@@ -425,7 +424,7 @@ void TestWeightVelocity::questionMarkKeepsCalculatorTicking() {
     session->advance((weight ? weightTick : velocityTick) - 200); // the first tick
     QCOMPARE(text(calculator, result), weight ? "686" : "14");
 
-    test::click(*explanation, "Volver");
+    QVERIFY(test::click(*explanation, "Volver"));
     session->settle();
     QCOMPARE(session->top(), &calculator);
     QVERIFY(calculator.takesInput());

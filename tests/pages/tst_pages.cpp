@@ -185,7 +185,7 @@ private Q_SLOTS:
         rt::Form& form = openFromMainWindow(main, page);
         QVERIFY(&form != &main);
         QVERIFY(!main.takesInput());
-        test::click(form, "Volver");
+        QVERIFY(test::click(form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 1);
         QCOMPARE(session->top(), &main);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QTest::mouseClick(clear, Qt::LeftButton);
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClicks(field, "12,5");
-        test::type(form, "Ejemplo de campo", "7");
+        QVERIFY(test::type(form, "Ejemplo de campo", "7"));
         session->settle();
         QCOMPARE(form.textBox("Text1").text(), QString());
         QCOMPARE(snapshot(form), before);
@@ -369,7 +369,7 @@ private Q_SLOTS:
                 QCOMPARE(snapshot(form), first);
             session->advance(60000); // nothing on the page moves meanwhile
             QCOMPARE(snapshot(form), first);
-            test::click(form, "Volver");
+            QVERIFY(test::click(form, "Volver"));
             session->settle();
             QCOMPARE(session->top(), &main);
         }

@@ -255,7 +255,7 @@ private Q_SLOTS:
 
     void unloadStopsTimersAndTheProgramEndsWithTheLastForm() {
         auto& form = session->open<Probe>();
-        test::click(form, "Volver");
+        QVERIFY(test::click(form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 0);
         QVERIFY(session->ended());
@@ -269,7 +269,7 @@ private Q_SLOTS:
         auto& opener = session->open<Opener>();
         Leaving* leaving = opener.press();
         QVERIFY(leaving);
-        test::click(*leaving, "Abrir");
+        QVERIFY(test::click(*leaving, "Abrir"));
         session->settle();
         auto* probe = session->top<Probe>();
         QVERIFY(probe);
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(top->loads, 1);
         QCOMPARE(top->image("Image1").left(), 0);
         QCOMPARE(top->ticks.size(), 0);
-        test::click(*top, "Volver");
+        QVERIFY(test::click(*top, "Volver"));
         session->settle();
         QCOMPARE(session->top(), &opener);
         QVERIFY(opener.takesInput());
@@ -324,8 +324,8 @@ private Q_SLOTS:
         QFETCH(QString, divisor);
         QFETCH(QString, shown);
         auto& form = session->open<Probe>();
-        test::type(form, "Abscisa inicial", divisor);
-        test::click(form, "Dividir");
+        QVERIFY(test::type(form, "Abscisa inicial", divisor));
+        QVERIFY(test::click(form, "Dividir"));
         QCOMPARE(form.textBox("Text2").text(), shown);
         QVERIFY(form.loaded());
     }
@@ -342,7 +342,7 @@ private Q_SLOTS:
 
     void messageBoxesAreModalWithAContinuation() {
         auto& form = session->open<Probe>();
-        test::click(form, "Mensaje");
+        QVERIFY(test::click(form, "Mensaje"));
         QCOMPARE(test::messageBoxCount(), 1);
         QCOMPARE(test::messageBoxTitle(), QString("Kinetra  1.0"));
         QCOMPARE(test::messageBoxText(), QString("Hola"));
@@ -352,7 +352,7 @@ private Q_SLOTS:
         session->advance(750); // ticks go on while it is open, every 110 ms
         QCOMPARE(form.ticks.count("Fast"), 6);
         QCOMPARE(form.textBox("Text2").text(), QString());
-        test::answerMessageBox();
+        QVERIFY(test::answerMessageBox());
         QCOMPARE(test::messageBoxCount(), 0);
         QCOMPARE(form.textBox("Text2").text(), QString("cerrado"));
     }
@@ -360,7 +360,7 @@ private Q_SLOTS:
     void endRemovesEveryFormAtOnce() {
         session->open<Probe>();
         auto& top = session->runtime().show<Probe>();
-        test::click(top, "Salir");
+        QVERIFY(test::click(top, "Salir"));
         QVERIFY(session->ended());
         QCOMPARE(session->formCount(), 0);
     }

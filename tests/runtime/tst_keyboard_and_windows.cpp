@@ -104,7 +104,7 @@ private Q_SLOTS:
     void fieldTextIsOneRun() {
         QFETCH(QString, typed);
         auto& form = session->open<Panel>();
-        test::type(form, "Masa", typed);
+        QVERIFY(test::type(form, "Masa", typed));
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field(form));
         QCOMPARE(node->role(), QAccessible::EditableText);
         QCOMPARE(node->text(QAccessible::Value), typed);
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QFETCH(int, presses);
         QFETCH(bool, unloaded);
         auto& form = session->open<Panel>();
-        test::type(form, "Masa", "70");
+        QVERIFY(test::type(form, "Masa", "70"));
         field(form)->setFocus();
         QTest::keyClick(field(form), Qt::Key(key), Qt::AltModifier);
         session->settle();

@@ -365,8 +365,8 @@ private Q_SLOTS:
         QVERIFY(opened);
         rt::Form& form = *opened;
         QWidget* frame = form.frame("Frame1").widget();
-        // Inside the strip's sunken edge.
-        const QRect strip = QRect(1920 / 15, 2400 / 15, 975 / 15, 135 / 15).adjusted(1, 1, -1, -1);
+        // Inside the strip's sunken edge: the strip stands at 1920, 2400 twips, 975 x 135.
+        const QRect strip = QRect(128, 160, 65, 9).adjusted(1, 1, -1, -1);
         auto stripIsWhole = [&] {
             const QImage image = frame->grab().toImage();
             for (int y = strip.top(); y <= strip.bottom(); ++y)
@@ -387,11 +387,12 @@ private Q_SLOTS:
         session->advance(3025); // the snowflake's lower part lies behind the strip
         QCOMPARE(form.image("Image1").top(), 2010);
         QVERIFY(stripIsWhole());
-        QVERIFY(drawnAbove(QRect(2160 / 15, 2010 / 15, 32, 2400 / 15 - 2010 / 15)));
+        // From the snowflake's corner at 2160, 2010 twips down to the strip.
+        QVERIFY(drawnAbove(QRect(144, 134, 32, 26)));
         session->advance(275); // the dome sits on the strip
         QVERIFY(form.image("Image2").visible());
         QVERIFY(stripIsWhole());
-        QVERIFY(drawnAbove(QRect(2040 / 15, 2280 / 15, 46, 8)));
+        QVERIFY(drawnAbove(QRect(136, 152, 46, 8))); // from the dome's corner at 2040, 2280 twips
     }
 
     void freeFallRepeatAfterLanding() {

@@ -230,10 +230,10 @@ private Q_SLOTS:
     void taskbarAndBorder_data() {
         QTest::addColumn<Page>("page");
         QTest::addColumn<bool>("inTaskbar");
-        QTest::addColumn<QSize>("client");
-        QTest::newRow("Form25") << Page::Help << false << QSize(6570, 4410);
-        QTest::newRow("Form18") << Page::About << false << QSize(4665, 2355);
-        QTest::newRow("Form24") << Page::Author << true << QSize(7095, 4770);
+        QTest::addColumn<QSize>("client"); // in pixels: the design's twips, 15 to a pixel
+        QTest::newRow("Form25") << Page::Help << false << QSize(438, 294);  // 6570 x 4410 twips
+        QTest::newRow("Form18") << Page::About << false << QSize(311, 157); // 4665 x 2355 twips
+        QTest::newRow("Form24") << Page::Author << true << QSize(473, 318); // 7095 x 4770 twips
     }
     void taskbarAndBorder() {
         QFETCH(Page, page);
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(window->parentWidget(), inTaskbar ? nullptr : main.window());
         QVERIFY(window->isModal());
         // Fixed borders: the client area of the design, not resizable.
-        QCOMPARE(window->size(), client / 15);
+        QCOMPARE(window->size(), client);
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
 

@@ -143,7 +143,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40; ++i)
             image.move(image.left() + 50);
         QCOMPARE(image.left(), 2000);
-        QCOMPARE(image.widget()->x(), 2000 / 15 + 0);
+        QCOMPARE(image.widget()->x(), 133); // 2000 / 15 = 133.33, rounded
         for (int i = 0; i < 30; ++i)
             image.move(image.left() + 49);
         QCOMPARE(image.left(), 3470);
@@ -208,10 +208,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("slow");  // Slow's tick
         QTest::addColumn<int>("steps"); // Fast's ticks
         QTest::addColumn<int>("later"); // Later's period
-        QTest::newRow("classic") << rt::Pacing::Classic << false << 110 << 3025 << 27 << 110;
-        QTest::newRow("exact, Fast first at the tie") << rt::Pacing::Exact << true << 75 << 3000 << 40 << 105;
+        QTest::addColumn<int>("left");  // the picture at the end: 50 twips a Fast tick, 49 a Later tick
+        QTest::newRow("classic") << rt::Pacing::Classic << false << 110 << 3025 << 27 << 110 << 6250;
+        QTest::newRow("exact, Fast first at the tie")
+            << rt::Pacing::Exact << true << 75 << 3000 << 40 << 105 << 6900;
         QTest::newRow("exact, Slow first at the tie")
-            << rt::Pacing::Exact << false << 75 << 3000 << 39 << 105;
+            << rt::Pacing::Exact << false << 75 << 3000 << 39 << 105 << 6850;
     }
     void timersTickAtTheirPacedPeriods() {
         QFETCH(rt::Pacing, pacing);
@@ -220,6 +222,7 @@ private Q_SLOTS:
         QFETCH(int, slow);
         QFETCH(int, steps);
         QFETCH(int, later);
+        QFETCH(int, left);
         session->setPacing(pacing);
         auto& form = session->open<Probe>();
         if (fastFirst)
@@ -239,7 +242,7 @@ private Q_SLOTS:
         session->advance(later * 99);
         QCOMPARE(form.ticks.count("Later"), 100);
         QCOMPARE(form.ticks.count("Fast"), steps);
-        QCOMPARE(form.image("Image1").left(), steps * 50 + 100 * 49);
+        QCOMPARE(form.image("Image1").left(), left);
     }
 
     void timersKeepTickingBeneathAModalForm() {

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(shown.button(command).caption(), QString("?"));
         if (opens.isEmpty())
             return;
-        test::click(shown, name);
+        QVERIFY(test::click(shown, name));
         session->settle();
         QCOMPARE(session->top()->name(), opens);
     }

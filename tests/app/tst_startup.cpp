@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 using namespace kinetra;
@@ -29,8 +28,10 @@ class Startup : public QObject {
         return *session->top();
     }
 
+    // The "?" menu, opened; null when it did not open.
     QMenu* openMenu(rt::Form& form) {
-        test::click(form, "Menú de autor, ayuda y acerca de"); // the "?"
+        if (!test::click(form, "Menú de autor, ayuda y acerca de")) // the "?"
+            return nullptr;
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
@@ -84,12 +85,9 @@ private Q_SLOTS:
 
     void formsOpenCentred() {
         auto& splash = session->start<Splash>();
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(splash.window()->frameGeometry().center().x() / 2, screen.center().x() / 2);
+        QVERIFY(test::centred(splash.window()));
         session->advance(handOver);
-        auto& main = *session->top();
-        QVERIFY(qAbs(main.window()->frameGeometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(main.window()->frameGeometry().center().y() - screen.center().y()) <= 1);
+        QVERIFY(test::centred(session->top()->window()));
     }
 
     void mainWindowHasNoMenuBarAndAPopUpMenu() {
@@ -129,13 +127,15 @@ private Q_SLOTS:
         QFETCH(QString, form);
         QFETCH(QString, caption);
         auto& main = mainWindow();
-        openMenu(main)->actions()[entry]->trigger();
+        QMenu* menu = openMenu(main);
+        QVERIFY(menu);
+        menu->actions()[entry]->trigger();
         session->settle();
         QCOMPARE(session->formCount(), 2);
         QCOMPARE(session->top()->name(), form);
         QCOMPARE(session->top()->caption(), caption);
         QVERIFY(!main.takesInput());
-        test::click(*session->top(), "Volver");
+        QVERIFY(test::click(*session->top(), "Volver"));
         session->settle();
         QCOMPARE(session->top(), &main);
         QVERIFY(main.takesInput());
@@ -166,12 +166,12 @@ private Q_SLOTS:
         QFETCH(QString, form);
         QFETCH(QString, caption);
         auto& main = mainWindow();
-        test::click(main, button);
+        QVERIFY(test::click(main, button));
         session->settle();
         QCOMPARE(session->top()->name(), form);
         QCOMPARE(session->top()->caption(), caption);
         QVERIFY(!main.takesInput());
-        test::click(*session->top(), "Volver");
+        QVERIFY(test::click(*session->top(), "Volver"));
         session->settle();
         QCOMPARE(session->top(), &main);
         QTest::keyClick(main.window(), Qt::Key(key), Qt::AltModifier);
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
     void salirAndTheCloseBoxEndTheProgram() {
         auto& main = mainWindow();
-        test::click(main, "Salir");
+        QVERIFY(test::click(main, "Salir"));
         QVERIFY(session->ended());
         QCOMPARE(session->formCount(), 0);
 

@@ -49,11 +49,10 @@ class ForceCalculators : public QObject {
             return session->open<CoulombCalculator>();
         return session->open<GravitationCalculator>();
     }
-    void fill(const rt::Form& form, Law law, const QString& first, const QString& second,
-              const QString& distance) {
-        test::type(form, sheet(law).first, first);
-        test::type(form, sheet(law).second, second);
-        test::type(form, "Distancia", distance);
+    [[nodiscard]] bool fill(const rt::Form& form, Law law, const QString& first, const QString& second,
+                            const QString& distance) {
+        return test::type(form, sheet(law).first, first) && test::type(form, sheet(law).second, second) &&
+               test::type(form, "Distancia", distance);
     }
     static QString force(const rt::Form& form) { return form.textBox("Text4").text(); }
     static QStringList fields(const rt::Form& form) {
@@ -104,7 +103,7 @@ private Q_SLOTS:
         QFETCH(QString, distance);
         QFETCH(QString, expected);
         rt::Form& form = open(law);
-        fill(form, law, first, second, distance);
+        QVERIFY(fill(form, law, first, second, distance));
         session->advance(sheet(law).interval - 1);
         QCOMPARE(force(form), QString());
         session->advance(1);
@@ -143,15 +142,15 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QString, distance);
         rt::Form& form = open(law);
-        fill(form, law, "1", "2", "3");
+        QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(sheet(law).interval);
         const QString shown = force(form);
         QVERIFY(!shown.isEmpty());
-        fill(form, law, first, second, distance);
+        QVERIFY(fill(form, law, first, second, distance));
         session->advance(10 * sheet(law).interval);
         QCOMPARE(force(form), shown);
         QCOMPARE(test::messageBoxCount(), 0);
-        fill(form, law, "2", "1", "1");
+        QVERIFY(fill(form, law, "2", "1", "1"));
         session->advance(sheet(law).interval);
         QVERIFY(force(form) != shown);
     }
@@ -161,12 +160,12 @@ private Q_SLOTS:
     void typedForceStaysUntilWritten() {
         QFETCH(Law, law);
         rt::Form& form = open(law);
-        test::type(form, "Fuerza resultante", "mucha");
-        test::type(form, sheet(law).first, "1");
+        QVERIFY(test::type(form, "Fuerza resultante", "mucha"));
+        QVERIFY(test::type(form, sheet(law).first, "1"));
         session->advance(5 * sheet(law).interval);
         QCOMPARE(force(form), QString("mucha"));
-        test::type(form, sheet(law).second, "1");
-        test::type(form, "Distancia", "1");
+        QVERIFY(test::type(form, sheet(law).second, "1"));
+        QVERIFY(test::type(form, "Distancia", "1"));
         session->advance(sheet(law).interval);
         QCOMPARE(force(form), sheet(law).unitForce);
     }
@@ -206,13 +205,13 @@ private Q_SLOTS:
         QFETCH(QMessageBox::Icon, icon);
         const int interval = sheet(law).interval;
         rt::Form& form = open(law);
-        fill(form, law, "1", "2", "3");
+        QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(interval);
         const QString shown = force(form);
         QVERIFY(!shown.isEmpty());
 
-        test::type(form, sheet(law).first, first);
-        test::type(form, "Distancia", distance);
+        QVERIFY(test::type(form, sheet(law).first, first));
+        QVERIFY(test::type(form, "Distancia", distance));
         session->advance(interval);
         QCOMPARE(test::messageBoxCount(), 1);
         QCOMPARE(test::messageBoxText(), text);
@@ -226,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(test::messageBoxCount(), 1);
         QCOMPARE(fields(form), typed);
 
-        test::answerMessageBox();
+        QVERIFY(test::answerMessageBox());
         QCOMPARE(test::messageBoxCount(), 0);
         QCOMPARE(fields(form), QStringList(4, QString()));
         session->advance(10 * interval);
@@ -234,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(test::messageBoxCount(), 0);
 
         // The calculator goes on as before.
-        fill(form, law, "1", "2", "3");
+        QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(interval);
         QCOMPARE(force(form), shown);
     }
@@ -244,14 +243,14 @@ private Q_SLOTS:
     void clear() {
         QFETCH(Law, law);
         rt::Form& form = open(law);
-        fill(form, law, "1", "2", "3");
+        QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(sheet(law).interval);
         QVERIFY(!force(form).isEmpty());
-        test::click(form, "Borrar datos");
+        QVERIFY(test::click(form, "Borrar datos"));
         QCOMPARE(fields(form), QStringList(4, QString()));
         session->advance(3 * sheet(law).interval);
         QCOMPARE(fields(form), QStringList(4, QString()));
-        fill(form, law, "3", "3", "3");
+        QVERIFY(fill(form, law, "3", "3", "3"));
         session->advance(sheet(law).interval);
         QCOMPARE(force(form), sheet(law).unitForce);
     }
@@ -271,13 +270,13 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, visualisation);
         rt::Form& form = open(law);
-        fill(form, law, "1", "2", "3");
-        test::click(form, button);
+        QVERIFY(fill(form, law, "1", "2", "3"));
+        QVERIFY(test::click(form, button));
         QCOMPARE(session->top()->name(), visualisation);
         QVERIFY(!form.takesInput());
         session->advance(sheet(law).interval);
         QVERIFY(!force(form).isEmpty());
-        test::click(*session->top(), "Volver");
+        QVERIFY(test::click(*session->top(), "Volver"));
         QCOMPARE(session->top(), &form);
         QVERIFY(form.takesInput());
     }
@@ -288,9 +287,9 @@ private Q_SLOTS:
         QFETCH(Law, law);
         rt::Form& main = session->open<MainWindow>();
         rt::Form& form = open(law);
-        fill(form, law, "1", "2", "3");
+        QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(sheet(law).interval);
-        test::click(form, "Volver");
+        QVERIFY(test::click(form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 1);
         QCOMPARE(session->top(), &main);

@@ -5,6 +5,7 @@
 #include "calculators/heat_factors_page.h"
 #include "support/session.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -39,21 +40,23 @@ class HeatCalculatorTest : public QObject {
     // The material list. (A combo box's accessible name is its text on this platform, so the
     // tests reach it through the form.)
     QComboBox* materials() const { return qobject_cast<QComboBox*>(form->comboBox("Combo1").widget()); }
-    // Picks an item from the open list, as a click on it does.
-    void pick(const QString& item) {
+    // Picks an item from the open list, as a click on it does; false when the list has none such.
+    [[nodiscard]] bool pick(const QString& item) {
         QComboBox* combo = materials();
         const int index = combo->findText(item);
-        QVERIFY2(index >= 0, qPrintable(item));
+        if (index < 0) {
+            qWarning("no material \"%s\" in the list", qPrintable(item));
+            return false;
+        }
         combo->setCurrentIndex(index);
         Q_EMIT combo->activated(index);
+        return true;
     }
     QString text(const char* field) const { return form->textBox(field).text(); }
-    void fill(const QString& mass, const QString& specificHeat, const QString& final,
-              const QString& initial) {
-        test::type(*form, Mass, mass);
-        test::type(*form, SpecificHeat, specificHeat);
-        test::type(*form, Final, final);
-        test::type(*form, Initial, initial);
+    [[nodiscard]] bool fill(const QString& mass, const QString& specificHeat, const QString& final,
+                            const QString& initial) {
+        return test::type(*form, Mass, mass) && test::type(*form, SpecificHeat, specificHeat) &&
+               test::type(*form, Final, final) && test::type(*form, Initial, initial);
     }
 
 private Q_SLOTS:
@@ -75,6 +78,25 @@ private Q_SLOTS:
         session->advance(2 * heatTick);
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(text("Text5"), QString());
+    }
+
+    // Tab goes through the fields in the order of the formula, the material list among them,
+    // then the buttons, and back to the mass; what is typed after four Tabs goes to the list.
+    void tabVisitsTheMaterialList() {
+        const QStringList order = {"Text1", "Text2",    "Text3",    "Text4",   "Combo1",
+                                   "Text5", "Command1", "Command2", "Command3"};
+        QCOMPARE(QApplication::focusWidget(), form->textBox("Text1").widget());
+        for (qsizetype i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString& name = order[i % order.size()];
+            QCOMPARE(QApplication::focusWidget(), form->control(name)->widget());
+        }
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "Cobre");
+        QCOMPARE(materials()->currentText(), QString("Cobre"));
+        QCOMPARE(text("Text1"), QString());
+        QCOMPARE(text("Text4"), QString());
     }
 
     // Each item of the list, at its place, and the value it writes within 110 ms.
@@ -100,8 +122,8 @@ private Q_SLOTS:
         QCOMPARE(materials()->count(), 12);
         QCOMPARE(materials()->itemText(index), item);
         session->advance(50);
-        test::type(*form, SpecificHeat, "1000");
-        pick(item);
+        QVERIFY(test::type(*form, SpecificHeat, "1000"));
+        QVERIFY(pick(item));
         QCOMPARE(form->comboBox("Combo1").listIndex(), index);
         session->advance(materialTick - 50 - 1);
         QCOMPARE(text("Text2"), QString("1000"));
@@ -110,9 +132,9 @@ private Q_SLOTS:
     }
 
     void typedSpecificHeatGivesWayToTheMaterial() {
-        pick("Hierro: 752");
+        QVERIFY(pick("Hierro: 752"));
         session->advance(materialTick);
-        test::type(*form, SpecificHeat, "1000");
+        QVERIFY(test::type(*form, SpecificHeat, "1000"));
         QCOMPARE(text("Text2"), QString("1000"));
         session->advance(materialTick);
         QCOMPARE(text("Text2"), QString("752"));
@@ -128,11 +150,11 @@ private Q_SLOTS:
 
     // Editing the combo's text leaves no material selected: a typed specific heat stays.
     void editedComboTextDeselects() {
-        pick("Agua: 4180");
+        QVERIFY(pick("Agua: 4180"));
         session->advance(materialTick);
-        test::type(materials(), "Madera");
+        QVERIFY(test::type(materials(), "Madera"));
         QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
-        test::type(*form, SpecificHeat, "1760");
+        QVERIFY(test::type(*form, SpecificHeat, "1760"));
         session->advance(1000);
         QCOMPARE(text("Text2"), QString("1760"));
     }
@@ -154,8 +176,8 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        test::type(*form, SpecificHeat, "1000");
-        test::type(materials(), typed);
+        QVERIFY(test::type(*form, SpecificHeat, "1000"));
+        QVERIFY(test::type(materials(), typed));
         QLineEdit* edit = materials()->lineEdit();
         QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         edit->clearFocus(); // editing ends
@@ -176,12 +198,12 @@ private Q_SLOTS:
     void downFromNothingSelectedPicksTheFirst() {
         QFETCH(QString, before);
         if (!before.isEmpty()) {
-            pick("Hierro: 752");
+            QVERIFY(pick("Hierro: 752"));
             session->advance(100);
             if (before == "clear")
-                test::click(*form, "Borrar datos");
+                QVERIFY(test::click(*form, "Borrar datos"));
             else
-                test::type(materials(), "Madera");
+                QVERIFY(test::type(materials(), "Madera"));
             QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
         }
         QTest::keyClick(materials()->lineEdit(), Qt::Key_Down);
@@ -209,10 +231,10 @@ private Q_SLOTS:
         QFETCH(QString, final);
         QFETCH(QString, initial);
         QFETCH(QString, heat);
-        test::type(*form, Mass, mass);
-        pick(material);
-        test::type(*form, Final, final);
-        test::type(*form, Initial, initial);
+        QVERIFY(test::type(*form, Mass, mass));
+        QVERIFY(pick(material));
+        QVERIFY(test::type(*form, Final, final));
+        QVERIFY(test::type(*form, Initial, initial));
         session->advance(heatTick - 1);
         QCOMPARE(text("Text5"), QString());
         session->advance(1);
@@ -236,19 +258,19 @@ private Q_SLOTS:
     void failedTickKeepsTheEnergy() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
-        fill("2", "4180", "80", "20");
+        QVERIFY(fill("2", "4180", "80", "20"));
         session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
-        test::type(*form, field, typed);
+        QVERIFY(test::type(*form, field, typed));
         session->advance(2 * heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
     }
 
     void typedEnergyIsReplacedOnlyByAResult() {
-        test::type(*form, Energy, "7");
+        QVERIFY(test::type(*form, Energy, "7"));
         session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("7"));
-        fill("1", "10", "3", "1");
+        QVERIFY(fill("1", "10", "3", "1"));
         session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("20"));
     }
@@ -267,12 +289,12 @@ private Q_SLOTS:
         QFETCH(QString, atTheTie);
         if (materialFirst)
             form->timer("Timer2").setTieRank(-1);
-        test::type(*form, Mass, "2");
-        pick("Agua: 4180");
-        test::type(*form, Final, "80");
-        test::type(*form, Initial, "20");
+        QVERIFY(test::type(*form, Mass, "2"));
+        QVERIFY(pick("Agua: 4180"));
+        QVERIFY(test::type(*form, Final, "80"));
+        QVERIFY(test::type(*form, Initial, "20"));
         session->advance(heatTick - materialTick); // the 13th material tick
-        pick("Cobre: 389");
+        QVERIFY(pick("Cobre: 389"));
         session->advance(materialTick);
         QCOMPARE(text("Text2"), QString("389"));
         QCOMPARE(text("Text5"), atTheTie);
@@ -281,11 +303,11 @@ private Q_SLOTS:
     }
 
     void clearButtonEmptiesFieldsAndMaterial() {
-        fill("2", "", "80", "20");
-        pick("Agua: 4180");
+        QVERIFY(fill("2", "", "80", "20"));
+        QVERIFY(pick("Agua: 4180"));
         session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
-        test::click(*form, "Borrar datos");
+        QVERIFY(test::click(*form, "Borrar datos"));
         for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"})
             QCOMPARE(text(field), QString());
         QCOMPARE(materials()->currentText(), QString());
@@ -294,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(text("Text5"), QString());
         QCOMPARE(materials()->count(), 12);
-        pick("Vidrio: 836");
+        QVERIFY(pick("Vidrio: 836"));
         session->advance(materialTick);
         QCOMPARE(text("Text2"), QString("836"));
     }
@@ -307,8 +329,8 @@ private Q_SLOTS:
     }
     void factorsPage() {
         QFETCH(bool, closeBox);
-        fill("2", "4180", "80", "20");
-        test::click(*form, Factors);
+        QVERIFY(fill("2", "4180", "80", "20"));
+        QVERIFY(test::click(*form, Factors));
         auto* page = session->top<HeatFactorsPage>();
         QVERIFY(page);
         QCOMPARE(page->caption(), QString("Factores del calor transferido"));
@@ -318,7 +340,7 @@ private Q_SLOTS:
         if (closeBox)
             page->window()->close();
         else
-            test::click(*page, "Volver");
+            QVERIFY(test::click(*page, "Volver"));
         session->settle();
         QCOMPARE(session->top(), form);
         QVERIFY(form->takesInput());
@@ -326,10 +348,10 @@ private Q_SLOTS:
     }
 
     void backClosesAndReopensInTheDesignState() {
-        fill("2", "", "80", "20");
-        pick("Agua: 4180");
+        QVERIFY(fill("2", "", "80", "20"));
+        QVERIFY(pick("Agua: 4180"));
         session->advance(heatTick);
-        test::click(*form, "Volver");
+        QVERIFY(test::click(*form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 1);
         form = session->top<Opener>()->press();

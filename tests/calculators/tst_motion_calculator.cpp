@@ -46,28 +46,28 @@ class TestMotionCalculator : public QObject {
 
     std::unique_ptr<test::Session> session;
     Opener* opener = nullptr;
-
-    // Opens the calculator from the form beneath, as the main window does.
-    MotionCalculator& open() {
-        opener = &session->open<Opener>();
-        auto* form = opener->press();
-        Q_ASSERT(form);
-        return *form;
-    }
+    MotionCalculator* calculator = nullptr; // opened from the form beneath, as the main window does
 
     // The five inputs, typed in the order of the form.
-    static void fill(const rt::Form& form, const QString& v0, const QString& x0, const QString& a,
-                     const QString& t0, const QString& t1) {
-        test::type(form, velocity, v0);
-        test::type(form, abscissa, x0);
-        test::type(form, acceleration, a);
-        test::type(form, initialTime, t0);
-        test::type(form, finalTime, t1);
+    [[nodiscard]] static bool fill(const rt::Form& form, const QString& v0, const QString& x0,
+                                   const QString& a, const QString& t0, const QString& t1) {
+        return test::type(form, velocity, v0) && test::type(form, abscissa, x0) &&
+               test::type(form, acceleration, a) && test::type(form, initialTime, t0) &&
+               test::type(form, finalTime, t1);
     }
 
 private Q_SLOTS:
-    void init() { session = std::make_unique<test::Session>(); }
-    void cleanup() { session.reset(); }
+    void init() {
+        session = std::make_unique<test::Session>();
+        opener = &session->open<Opener>();
+        calculator = opener->press();
+        QVERIFY(calculator);
+    }
+    void cleanup() {
+        calculator = nullptr;
+        opener = nullptr;
+        session.reset();
+    }
 
     // --- the abscissa reached -----------------------------------------------------------------
 
@@ -102,8 +102,8 @@ private Q_SLOTS:
         QFETCH(QString, t1);
         QFETCH(QString, metres);
         QFETCH(QString, kilometres);
-        auto& form = open();
-        fill(form, v0, x0, a, t0, t1);
+        auto& form = *calculator;
+        QVERIFY(fill(form, v0, x0, a, t0, t1));
         session->advance(positionTick - 1);
         QCOMPARE(text(form, "Text7"), QString());
         QCOMPARE(text(form, "text1"), QString());
@@ -138,13 +138,13 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, equation);
-        auto& form = open();
-        fill(form, "3", "5", "9,8", "1", "3");
+        auto& form = *calculator;
+        QVERIFY(fill(form, "3", "5", "9,8", "1", "3"));
         session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
         QCOMPARE(text(form, "text1"), "0,0306");
 
-        test::type(form, field, typed);
+        QVERIFY(test::type(form, field, typed));
         session->advance(2 * positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
         QCOMPARE(text(form, "text1"), "0,0306");
@@ -153,8 +153,8 @@ private Q_SLOTS:
         // The timer goes on: the next good inputs show at the next tick.
         const QMap<QString, QString> example = {
             {velocity, "3"}, {abscissa, "5"}, {acceleration, "9,8"}, {initialTime, "1"}, {finalTime, "3"}};
-        test::type(form, field, example[field]);
-        test::type(form, abscissa, "6");
+        QVERIFY(test::type(form, field, example[field]));
+        QVERIFY(test::type(form, abscissa, "6"));
         session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "31,6");
         QCOMPARE(text(form, "text1"), "0,0316");
@@ -189,11 +189,11 @@ private Q_SLOTS:
         QFETCH(QString, equation);
         QCOMPARE(MotionCalculator::equation(inputs[0], inputs[1], inputs[2], inputs[3]), equation);
 
-        auto& form = open();
-        test::type(form, abscissa, inputs[0]);
-        test::type(form, velocity, inputs[1]);
-        test::type(form, acceleration, inputs[2]);
-        test::type(form, initialTime, inputs[3]);
+        auto& form = *calculator;
+        QVERIFY(test::type(form, abscissa, inputs[0]));
+        QVERIFY(test::type(form, velocity, inputs[1]));
+        QVERIFY(test::type(form, acceleration, inputs[2]));
+        QVERIFY(test::type(form, initialTime, inputs[3]));
         form.textBox("Text12").setText("antes"); // the tick rewrites it every time
         session->advance(equationTick - 1);
         QCOMPARE(text(form, "Text12"), "antes");
@@ -206,18 +206,18 @@ private Q_SLOTS:
     }
 
     void equationFollowsTheFields() {
-        auto& form = open();
-        fill(form, "3", "5", "9,8", "1", "3");
+        auto& form = *calculator;
+        QVERIFY(fill(form, "3", "5", "9,8", "1", "3"));
         session->advance(equationTick);
         QCOMPARE(text(form, "Text12"), "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
-        test::type(form, abscissa, "0");
+        QVERIFY(test::type(form, abscissa, "0"));
         session->advance(equationTick);
         QCOMPARE(text(form, "Text12"), "3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
-        test::type(form, acceleration, "");
+        QVERIFY(test::type(form, acceleration, ""));
         session->advance(equationTick);
         QCOMPARE(text(form, "Text12"), QString());
         // The equation's field is read-only.
-        test::type(form, "Ecuación general en función del tiempo", "x");
+        QVERIFY(test::type(form, "Ecuación general en función del tiempo", "x"));
         QCOMPARE(text(form, "Text12"), QString());
     }
 
@@ -240,31 +240,31 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, control);
         QFETCH(QString, value);
-        auto& form = open();
+        auto& form = *calculator;
         QWidget* box = test::findByName(form, caption);
         QVERIFY(box);
         auto& edit = form.textBox(control);
 
         // Ticked: the value replaces what was typed and the field takes no input.
-        test::type(form, field, "7");
-        test::click(form, caption);
+        QVERIFY(test::type(form, field, "7"));
+        QVERIFY(test::click(form, caption));
         QCOMPARE(box, form.checkBox(checkBoxes[optionFields.indexOf(control)]).widget());
         QCOMPARE(form.checkBox(checkBoxes[optionFields.indexOf(control)]).value(), 1);
         QCOMPARE(edit.text(), value);
         QVERIFY(!edit.enabled());
-        test::type(form, field, "8");
+        QVERIFY(test::type(form, field, "8"));
         QCOMPARE(edit.text(), value);
 
         // Unticked: the value goes and the field is free again.
-        test::click(form, caption);
+        QVERIFY(test::click(form, caption));
         QCOMPARE(form.checkBox(checkBoxes[optionFields.indexOf(control)]).value(), 0);
         QCOMPARE(edit.text(), QString());
         QVERIFY(edit.enabled());
 
         // A field that no longer holds the value keeps its text when unticked.
-        test::click(form, caption);
+        QVERIFY(test::click(form, caption));
         edit.setText(value + "1");
-        test::click(form, caption);
+        QVERIFY(test::click(form, caption));
         QCOMPARE(edit.text(), value + "1");
         QVERIFY(edit.enabled());
 
@@ -278,8 +278,8 @@ private Q_SLOTS:
 
     // Setting a box by code raises its Click only when its state changes.
     void optionRunsOnlyOnChange() {
-        auto& form = open();
-        test::type(form, acceleration, "9,8");
+        auto& form = *calculator;
+        QVERIFY(test::type(form, acceleration, "9,8"));
         form.checkBox("Check1").setValue(0);
         QCOMPARE(text(form, "text4"), "9,8");
         form.checkBox("Check1").setValue(1);
@@ -316,11 +316,11 @@ private Q_SLOTS:
         QFETCH(QString, metres);
         QFETCH(QString, kilometres);
         QFETCH(QString, equation);
-        auto& form = open();
+        auto& form = *calculator;
         for (const QString& option : options)
-            test::click(form, option);
+            QVERIFY(test::click(form, option));
         for (qsizetype i = 0; i < fields.size(); ++i)
-            test::type(form, fields[i], typed[i]);
+            QVERIFY(test::type(form, fields[i], typed[i]));
         session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), metres);
         QCOMPARE(text(form, "text1"), kilometres);
@@ -330,19 +330,19 @@ private Q_SLOTS:
     // --- clear, "?", "Volver" -----------------------------------------------------------------
 
     void clearButton() {
-        auto& form = open();
-        test::click(form, "Caida libre");
-        test::click(form, "Sin tiempo inicial");
-        test::type(form, velocity, "3");
-        test::type(form, abscissa, "5");
-        test::type(form, finalTime, "3");
+        auto& form = *calculator;
+        QVERIFY(test::click(form, "Caida libre"));
+        QVERIFY(test::click(form, "Sin tiempo inicial"));
+        QVERIFY(test::type(form, velocity, "3"));
+        QVERIFY(test::type(form, abscissa, "5"));
+        QVERIFY(test::type(form, finalTime, "3"));
         session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "58,1");
         QCOMPARE(text(form, "text1"), "0,0581");
         const QString equation = "5 + 3 .( t - 0 )  + 9,8 / 2 .(t- 0 )^2";
         QCOMPARE(text(form, "Text12"), equation);
 
-        test::click(form, "Borrar datos");
+        QVERIFY(test::click(form, "Borrar datos"));
         for (const QString& box : checkBoxes)
             QCOMPARE(form.checkBox(box).value(), 0);
         for (const QString& field : allFields)
@@ -360,13 +360,13 @@ private Q_SLOTS:
             QCOMPARE(text(form, field), QString());
 
         // The timers go on.
-        fill(form, "3", "5", "9,8", "1", "3");
+        QVERIFY(fill(form, "3", "5", "9,8", "1", "3"));
         session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
     }
 
     void designState() {
-        auto& form = open();
+        auto& form = *calculator;
         QCOMPARE(form.caption(), "Movimiento rectilineo y uniformemente acelerado");
         for (const QString& field : allFields)
             QCOMPARE(text(form, field), QString());
@@ -377,8 +377,8 @@ private Q_SLOTS:
         QVERIFY(form.timer("Timer2").enabled());
         QVERIFY(form.timer("Timer4").enabled());
         // The results cannot be typed into.
-        test::type(form, "Abscisa", "1");
-        test::type(form, "Km", "1");
+        QVERIFY(test::type(form, "Abscisa", "1"));
+        QVERIFY(test::type(form, "Km", "1"));
         QCOMPARE(text(form, "Text7"), QString());
         QCOMPARE(text(form, "text1"), QString());
         // Focus opens on the first option and follows the design's order.
@@ -392,11 +392,49 @@ private Q_SLOTS:
         }
     }
 
+    // The results and the equation take no key that types, not even the keypad's decimal key,
+    // which types a comma in the fields that take input.
+    void resultsTakeNoKeypadComma_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("metres, keypad point") << u"Text7"_s << int(Qt::Key_Period) << u"30,6"_s;
+        QTest::newRow("metres, keypad comma") << u"Text7"_s << int(Qt::Key_Comma) << u"30,6"_s;
+        QTest::newRow("kilometres, keypad point") << u"text1"_s << int(Qt::Key_Period) << u"0,0306"_s;
+        QTest::newRow("equation, keypad point")
+            << u"Text12"_s << int(Qt::Key_Period) << u"5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
+    }
+    void resultsTakeNoKeypadComma() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        auto& form = *calculator;
+        QVERIFY(fill(form, "3", "5", "9,8", "1", "3"));
+        session->advance(positionTick);
+        QCOMPARE(text(form, field), shown);
+        QWidget* result = form.textBox(field).widget();
+        QTest::mouseClick(result, Qt::LeftButton);
+        QVERIFY(result->hasFocus());
+        QTest::keyClick(result, Qt::Key_Home);
+        QTest::keyClick(result, Qt::Key(key), Qt::KeypadModifier);
+        QTest::keyClick(result, Qt::Key_End);
+        QTest::keyClick(result, Qt::Key(key), Qt::KeypadModifier);
+        QCOMPARE(text(form, field), shown);
+        // In an input the same key types the comma.
+        QWidget* input = form.textBox("text6").widget();
+        QTest::mouseClick(input, Qt::LeftButton);
+        QTest::keyClick(input, Qt::Key_End);
+        QTest::keyClick(input, Qt::Key(key), Qt::KeypadModifier);
+        QTest::keyClick(input, Qt::Key_5);
+        QCOMPARE(text(form, "text6"), "3,5");
+    }
+
     // "?" covers the calculator with its explanation; both timers go on beneath it.
     void questionMarkShowsTheExplanation() {
-        auto& form = open();
-        fill(form, "3", "5", "9,8", "1", "3");
-        test::click(form, "Explicación del movimiento rectilineo y uniformemente variado"); // the "?"
+        auto& form = *calculator;
+        QVERIFY(fill(form, "3", "5", "9,8", "1", "3"));
+        QVERIFY(
+            test::click(form, "Explicación del movimiento rectilineo y uniformemente variado")); // the "?"
         session->settle();
         auto* explanation = session->top<MotionExplanation>();
         QVERIFY(explanation);
@@ -406,20 +444,20 @@ private Q_SLOTS:
         QCOMPARE(text(form, "Text7"), "30,6");
         QCOMPARE(text(form, "Text12"), "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2");
 
-        test::click(*explanation, "Volver");
+        QVERIFY(test::click(*explanation, "Volver"));
         session->settle();
         QCOMPARE(session->top(), &form);
         QVERIFY(form.takesInput());
     }
 
     void volverAndReopen() {
-        auto& form = open();
-        test::click(form, "Caida libre");
-        fill(form, "3", "5", "", "1", "3");
+        auto& form = *calculator;
+        QVERIFY(test::click(form, "Caida libre"));
+        QVERIFY(fill(form, "3", "5", "", "1", "3"));
         session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");
 
-        test::click(form, "Volver");
+        QVERIFY(test::click(form, "Volver"));
         session->settle();
         QCOMPARE(session->top(), opener);
         QVERIFY(opener->takesInput());

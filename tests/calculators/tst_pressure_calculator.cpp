@@ -27,10 +27,9 @@ class PressureCalculatorTest : public QObject {
     std::unique_ptr<test::Session> session;
     PressureCalculator* form = nullptr;
 
-    void fill(const QString& force, const QString& surface, const QString& pressure) {
-        test::type(*form, "Fuerza", force);
-        test::type(*form, "Superficie", surface);
-        test::type(*form, "Presión Final", pressure);
+    [[nodiscard]] bool fill(const QString& force, const QString& surface, const QString& pressure) {
+        return test::type(*form, "Fuerza", force) && test::type(*form, "Superficie", surface) &&
+               test::type(*form, "Presión Final", pressure);
     }
     QStringList fields() const {
         return {form->textBox("Text1").text(), form->textBox("Text2").text(), form->textBox("Text3").text()};
@@ -96,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, surface);
         QFETCH(QString, pressure);
         QFETCH(QStringList, after);
-        fill(force, surface, pressure);
+        QVERIFY(fill(force, surface, pressure));
         session->advance(period - 1);
         QCOMPARE(fields(), (QStringList{force, surface, pressure}));
         session->advance(1);
@@ -105,7 +104,7 @@ private Q_SLOTS:
 
     // A solved force makes the row full: the next tick recomputes the pressure from it.
     void solvedForceIsFollowedByThePressure() {
-        fill("", "4", "2,50");
+        QVERIFY(fill("", "4", "2,50"));
         session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "4", "2,50"}));
         session->advance(period);
@@ -114,13 +113,13 @@ private Q_SLOTS:
 
     // To solve for the surface again, it must be emptied first.
     void fullRowSolvesOnlyThePressure() {
-        fill("10", "4", "");
+        QVERIFY(fill("10", "4", ""));
         session->advance(period);
-        test::type(*form, "Presión Final", "5");
+        QVERIFY(test::type(*form, "Presión Final", "5"));
         session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
-        test::type(*form, "Superficie", "");
-        test::type(*form, "Presión Final", "5");
+        QVERIFY(test::type(*form, "Superficie", ""));
+        QVERIFY(test::type(*form, "Presión Final", "5"));
         session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "2", "5"}));
         session->advance(period);
@@ -128,33 +127,33 @@ private Q_SLOTS:
     }
 
     void failedTickKeepsTheLastPressure() {
-        fill("10", "4", "");
+        QVERIFY(fill("10", "4", ""));
         session->advance(period);
-        test::type(*form, "Superficie", "0");
+        QVERIFY(test::type(*form, "Superficie", "0"));
         session->advance(2 * period);
         QCOMPARE(form->textBox("Text3").text(), QString("2,5"));
-        test::type(*form, "Superficie", "5");
+        QVERIFY(test::type(*form, "Superficie", "5"));
         session->advance(period);
         QCOMPARE(form->textBox("Text3").text(), QString("2"));
     }
 
     void clearButtonEmptiesEveryField() {
-        fill("10", "4", "");
+        QVERIFY(fill("10", "4", ""));
         session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
-        test::click(*form, "Borrar datos");
+        QVERIFY(test::click(*form, "Borrar datos"));
         QCOMPARE(fields(), (QStringList{"", "", ""}));
         session->advance(period);
         QCOMPARE(fields(), (QStringList{"", "", ""}));
-        fill("9", "3", "");
+        QVERIFY(fill("9", "3", ""));
         session->advance(period);
         QCOMPARE(form->textBox("Text3").text(), QString("3"));
     }
 
     void backClosesAndReopensEmpty() {
-        fill("10", "4", "");
+        QVERIFY(fill("10", "4", ""));
         session->advance(period);
-        test::click(*form, "Volver");
+        QVERIFY(test::click(*form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 1);
         form = session->top<Opener>()->press();

@@ -37,7 +37,7 @@ class UnitConverterTest : public QObject {
             texts << form->textBox(field).text();
         return texts;
     }
-    void convert() { test::click(*form, "Convertir"); }
+    [[nodiscard]] bool convert() { return test::click(*form, "Convertir"); }
 
 private Q_SLOTS:
     void init() {
@@ -79,10 +79,10 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, to);
         QFETCH(QString, result);
-        test::type(*form, from, typed);
+        QVERIFY(test::type(*form, from, typed));
         session->advance(1000);
         QCOMPARE(text(to), QString()); // nothing without a press
-        convert();
+        QVERIFY(convert());
         session->advance(tick - 1);
         QCOMPARE(text(to), QString());
         session->advance(1);
@@ -91,21 +91,21 @@ private Q_SLOTS:
     }
 
     void onePressFillsEveryRow() {
-        test::type(*form, "Km/h", "36");
-        test::type(*form, "N", "9,8");
-        test::type(*form, "atm", "2");
-        test::type(*form, "K", "300");
-        convert();
+        QVERIFY(test::type(*form, "Km/h", "36"));
+        QVERIFY(test::type(*form, "N", "9,8"));
+        QVERIFY(test::type(*form, "atm", "2"));
+        QVERIFY(test::type(*form, "K", "300"));
+        QVERIFY(convert());
         session->advance(tick);
         QCOMPARE(all(), (QStringList{"36", "1", "2", "27", "10", "9,8", "202650", "300"}));
     }
 
     void fullAndEmptyRowsAreLeftAlone() {
-        test::type(*form, "Km/h", "1");
-        test::type(*form, "m/s", "1");
-        test::type(*form, "Kp", "abc");
-        test::type(*form, "N", "2");
-        convert();
+        QVERIFY(test::type(*form, "Km/h", "1"));
+        QVERIFY(test::type(*form, "m/s", "1"));
+        QVERIFY(test::type(*form, "Kp", "abc"));
+        QVERIFY(test::type(*form, "N", "2"));
+        QVERIFY(convert());
         session->advance(500);
         QCOMPARE(all(), (QStringList{"1", "abc", "", "", "1", "2", "", ""}));
     }
@@ -113,15 +113,15 @@ private Q_SLOTS:
     // Each row converts once per press: a target emptied afterwards stays empty until the
     // next press.
     void convertsOncePerPress() {
-        test::type(*form, "Km/h", "36");
-        convert();
+        QVERIFY(test::type(*form, "Km/h", "36"));
+        QVERIFY(convert());
         session->advance(tick);
         QCOMPARE(text("m/s"), QString("10"));
         QTest::mouseDClick(form->textBox("Text8").widget(), Qt::LeftButton);
-        test::type(*form, "Km/h", "72");
+        QVERIFY(test::type(*form, "Km/h", "72"));
         session->advance(2000);
         QCOMPARE(text("m/s"), QString());
-        convert();
+        QVERIFY(convert());
         session->advance(tick);
         QCOMPARE(text("m/s"), QString("20"));
         for (const char* timer : {"Timer1", "Timer2", "Timer3", "Timer4"})
@@ -150,22 +150,22 @@ private Q_SLOTS:
         // Another row, filled on the left, converts at the first tick all the same.
         const int row = Units.indexOf(from) % 4;
         const QString otherLeft = Units[(row + 1) % 4], otherRight = Units[(row + 1) % 4 + 4];
-        test::type(*form, from, bad);
-        test::type(*form, otherLeft, "1");
-        convert();
+        QVERIFY(test::type(*form, from, bad));
+        QVERIFY(test::type(*form, otherLeft, "1"));
+        QVERIFY(convert());
         session->advance(tick);
         QVERIFY(!text(otherRight).isEmpty());
         session->advance(9 * tick);
         QCOMPARE(text(to), QString());
         QCOMPARE(text(from), bad);
         session->advance(50);
-        test::type(*form, from, good);
+        QVERIFY(test::type(*form, from, good));
         session->advance(tick - 50 - 1);
         QCOMPARE(text(to), QString());
         session->advance(1);
         QCOMPARE(text(to), result);
         // Settled: a later change converts nothing until the next press.
-        test::type(*form, to, "");
+        QVERIFY(test::type(*form, to, ""));
         session->advance(500);
         QCOMPARE(text(to), QString());
     }
@@ -180,26 +180,26 @@ private Q_SLOTS:
     }
     void retriesEnd() {
         QFETCH(int, how);
-        test::type(*form, "Km/h", "abc");
-        convert();
+        QVERIFY(test::type(*form, "Km/h", "abc"));
+        QVERIFY(convert());
         session->advance(300);
         switch (how) {
         case 0:
-            test::type(*form, "Km/h", "");
+            QVERIFY(test::type(*form, "Km/h", ""));
             break;
         case 1:
-            test::type(*form, "m/s", "5");
+            QVERIFY(test::type(*form, "m/s", "5"));
             break;
         case 2:
-            test::click(*form, "Borrar");
+            QVERIFY(test::click(*form, "Borrar"));
             break;
         case 3:
             QTest::mouseDClick(form->textBox("Text1").widget(), Qt::LeftButton);
             break;
         }
         session->advance(tick); // this tick ends the retries
-        test::type(*form, "Km/h", "72");
-        test::type(*form, "m/s", "");
+        QVERIFY(test::type(*form, "Km/h", "72"));
+        QVERIFY(test::type(*form, "m/s", ""));
         session->advance(1000);
         QCOMPARE(text("m/s"), QString());
         QVERIFY(!form->timer("Timer1").enabled());
@@ -207,17 +207,17 @@ private Q_SLOTS:
 
     // A second press while a row retries: that row goes on retrying, the others convert again.
     void pressWhileRetrying() {
-        test::type(*form, "Km/h", "abc");
-        test::type(*form, "Kp", "1");
-        convert();
+        QVERIFY(test::type(*form, "Km/h", "abc"));
+        QVERIFY(test::type(*form, "Kp", "1"));
+        QVERIFY(convert());
         session->advance(150);
         QCOMPARE(text("N"), QString("9,8"));
-        test::type(*form, "N", "");
-        convert();
+        QVERIFY(test::type(*form, "N", ""));
+        QVERIFY(convert());
         session->advance(tick);
         QCOMPARE(text("N"), QString("9,8"));
         QCOMPARE(text("m/s"), QString());
-        test::type(*form, "Km/h", "18");
+        QVERIFY(test::type(*form, "Km/h", "18"));
         session->advance(tick);
         QCOMPARE(text("m/s"), QString("5"));
     }
@@ -230,7 +230,7 @@ private Q_SLOTS:
     void doubleClickEmptiesOnlyThatField() {
         QFETCH(int, index);
         for (const QString& unit : Units)
-            test::type(*form, unit, "1");
+            QVERIFY(test::type(*form, unit, "1"));
         QTest::mouseDClick(form->textBox(Fields[index]).widget(), Qt::LeftButton);
         QStringList expected(8, "1");
         expected[index] = QString();
@@ -239,14 +239,14 @@ private Q_SLOTS:
 
     void borrarEmptiesEveryField() {
         for (const QString& unit : Units)
-            test::type(*form, unit, "5");
-        test::click(*form, "Borrar");
+            QVERIFY(test::type(*form, unit, "5"));
+        QVERIFY(test::click(*form, "Borrar"));
         QCOMPARE(all(), QStringList(8, QString()));
     }
 
     void backCloses() {
-        test::type(*form, "Km/h", "36");
-        test::click(*form, "Volver");
+        QVERIFY(test::type(*form, "Km/h", "36"));
+        QVERIFY(test::click(*form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 1);
         form = session->top<Opener>()->press();

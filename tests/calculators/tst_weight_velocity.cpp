@@ -9,6 +9,7 @@
 #include "support/session.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -35,11 +36,10 @@ QString text(const rt::Form& form, const char* field) {
 }
 
 // The velocity calculator's three inputs, typed in the order of the form.
-void fillVelocity(const rt::Form& form, const QString& initial, const QString& acceleration,
-                  const QString& time) {
-    test::type(form, "Vo", initial);
-    test::type(form, "aceleración", acceleration);
-    test::type(form, "tiempo", time);
+[[nodiscard]] bool fillVelocity(const rt::Form& form, const QString& initial, const QString& acceleration,
+                                const QString& time) {
+    return test::type(form, "Vo", initial) && test::type(form, "aceleración", acceleration) &&
+           test::type(form, "tiempo", time);
 }
 
 } // namespace
@@ -61,6 +61,8 @@ private Q_SLOTS:
     void weightResultTypedIsReplaced_data();
     void weightResultTypedIsReplaced();
     void weightClearButton();
+    void weightRewrittenKeepsTheCursor();
+    void longWeightShowsItsBeginning();
 
     void velocity_data();
     void velocity();
@@ -102,13 +104,13 @@ void TestWeightVelocity::weight() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Masa", "1");
+    QVERIFY(test::type(form, "Masa", "1"));
     session->advance(weightTick - 1);
     QCOMPARE(text(form, "Text2"), QString());
     session->advance(1);
     QCOMPARE(text(form, "Text2"), "9,8");
 
-    test::type(form, "Masa", mass);
+    QVERIFY(test::type(form, "Masa", mass));
     session->advance(weightTick - 1);
     QCOMPARE(text(form, "Text2"), "9,8");
     session->advance(1);
@@ -129,11 +131,11 @@ void TestWeightVelocity::weightResultTypedIsReplaced() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Masa", mass);
+    QVERIFY(test::type(form, "Masa", mass));
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), weight);
 
-    test::type(form, "Peso resultante", "123");
+    QVERIFY(test::type(form, "Peso resultante", "123"));
     QCOMPARE(text(form, "Text2"), "123");
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), weight);
@@ -143,19 +145,61 @@ void TestWeightVelocity::weightClearButton() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    test::type(form, "Masa", "70");
+    QVERIFY(test::type(form, "Masa", "70"));
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "686");
 
-    test::click(form, "Borrar datos");
+    QVERIFY(test::click(form, "Borrar datos"));
     QCOMPARE(text(form, "Text1"), QString());
     QCOMPARE(text(form, "Text2"), QString());
     session->advance(1500);
     QCOMPARE(text(form, "Text2"), QString());
     // The timer goes on.
-    test::type(form, "Masa", "2,5");
+    QVERIFY(test::type(form, "Masa", "2,5"));
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "24,5");
+}
+
+// The tick writes the weight every time. While it does not change, the cursor the user put in
+// it stays where it is.
+void TestWeightVelocity::weightRewrittenKeepsTheCursor() {
+    auto* opened = open<WeightCalculator>();
+    QVERIFY(opened);
+    auto& form = *opened;
+    QVERIFY(test::type(form, "Masa", "2"));
+    session->advance(weightTick);
+    QCOMPARE(text(form, "Text2"), "19,6");
+
+    auto* result = qobject_cast<QLineEdit*>(form.textBox("Text2").widget());
+    QVERIFY(result);
+    QTest::mouseClick(result, Qt::LeftButton);
+    QTest::keyClick(result, Qt::Key_Home);
+    QTest::keyClick(result, Qt::Key_Right);
+    QTest::keyClick(result, Qt::Key_Right);
+    QCOMPARE(result->cursorPosition(), 2); // between "19" and ",6"
+    session->advance(3 * weightTick);
+    QCOMPARE(text(form, "Text2"), "19,6");
+    QVERIFY(result->hasFocus());
+    QCOMPARE(result->cursorPosition(), 2);
+}
+
+// A new weight too long for its field shows from its first digit, the cursor before it.
+void TestWeightVelocity::longWeightShowsItsBeginning() {
+    auto* opened = open<WeightCalculator>();
+    QVERIFY(opened);
+    auto& form = *opened;
+    QVERIFY(test::type(form, "Masa", "1,23456789012345")); // times 9,8: 12,09876532320981
+    session->advance(weightTick);
+    QCOMPARE(text(form, "Text2"), "12,0987653232098");
+
+    auto* result = qobject_cast<QLineEdit*>(form.textBox("Text2").widget());
+    QVERIFY(result);
+    QVERIFY(result->fontMetrics().horizontalAdvance(result->text()) > result->width()); // it does not fit
+    QCOMPARE(result->cursorPosition(), 0);
+    // What the field shows at its left edge is the first character.
+    result->grab(); // lays the text out as it is drawn
+    const QRect inside = result->contentsRect();
+    QCOMPARE(result->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y())), 0);
 }
 
 // --- Form13 -----------------------------------------------------------------------------------
@@ -188,13 +232,13 @@ void TestWeightVelocity::velocity() {
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    fillVelocity(form, "0", "0", "0");
+    QVERIFY(fillVelocity(form, "0", "0", "0"));
     session->advance(velocityTick - 1);
     QCOMPARE(text(form, "Text4"), QString());
     session->advance(1);
     QCOMPARE(text(form, "Text4"), "0");
 
-    fillVelocity(form, initial, acceleration, time);
+    QVERIFY(fillVelocity(form, initial, acceleration, time));
     session->advance(velocityTick - 1);
     QCOMPARE(text(form, "Text4"), "0");
     session->advance(1);
@@ -205,10 +249,10 @@ void TestWeightVelocity::velocityResultIsLocked() {
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    fillVelocity(form, "2", "3", "4");
+    QVERIFY(fillVelocity(form, "2", "3", "4"));
     session->advance(velocityTick);
     QCOMPARE(text(form, "Text4"), "14");
-    test::type(form, "Velocidad", "99");
+    QVERIFY(test::type(form, "Velocidad", "99"));
     QCOMPARE(text(form, "Text4"), "14");
 }
 
@@ -216,11 +260,11 @@ void TestWeightVelocity::velocityClearButton() {
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
-    fillVelocity(form, "2", "3", "4");
+    QVERIFY(fillVelocity(form, "2", "3", "4"));
     session->advance(velocityTick);
     QCOMPARE(text(form, "Text4"), "14");
 
-    test::click(form, "Borrar datos");
+    QVERIFY(test::click(form, "Borrar datos"));
     for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
         QCOMPARE(text(form, field), QString());
     session->advance(3000);
@@ -259,7 +303,7 @@ void TestWeightVelocity::opensWithFocusInFirstField() {
     auto* weight = open<WeightCalculator>();
     QVERIFY(weight);
     QVERIFY(weight->textBox("Text1").widget()->hasFocus());
-    test::click(*weight, "Volver");
+    QVERIFY(test::click(*weight, "Volver"));
     session->settle();
     session->top<Opener>()->press<VelocityCalculator>();
     QVERIFY(session->top<VelocityCalculator>());
@@ -280,20 +324,20 @@ void TestWeightVelocity::reopeningAfterVolverStartsEmpty() {
     QFETCH(QStringList, fields);
     QFETCH(QStringList, typed);
     Opener& opener = session->open<Opener>();
-    press(opener, weight);
+    QVERIFY(press(opener, weight));
     rt::Form* calculator = session->top();
     QVERIFY(calculator != &opener);
     for (qsizetype i = 0; i < fields.size(); ++i)
-        test::type(*calculator, fields[i], typed[i]);
+        QVERIFY(test::type(*calculator, fields[i], typed[i]));
     session->advance(velocityTick);
 
-    test::click(*calculator, "Volver");
+    QVERIFY(test::click(*calculator, "Volver"));
     session->settle();
     QCOMPARE(session->top(), &opener);
     QVERIFY(opener.takesInput());
     session->advance(3000); // the calculator's timer went with it
 
-    press(opener, weight);
+    QVERIFY(press(opener, weight));
     calculator = session->top();
     QVERIFY(calculator != &opener);
     for (const auto& c : calculator->controls())
@@ -316,12 +360,12 @@ void TestWeightVelocity::questionMarkKeepsCalculatorTicking() {
     rt::Form& calculator = *opened;
     const char* result = weight ? "Text2" : "Text4";
     if (weight) {
-        test::type(calculator, "Masa", "70");
+        QVERIFY(test::type(calculator, "Masa", "70"));
     } else {
-        fillVelocity(calculator, "2", "3", "4");
+        QVERIFY(fillVelocity(calculator, "2", "3", "4"));
     }
     session->advance(200);
-    test::click(calculator, weight ? "Explicación del peso" : "Ejemplo de velocidad"); // the "?"
+    QVERIFY(test::click(calculator, weight ? "Explicación del peso" : "Ejemplo de velocidad")); // the "?"
     session->settle();
     rt::Form* explanation = session->top();
     QVERIFY(weight ? bool(session->top<WeightExplanation>()) : bool(session->top<VelocityExample>()));
@@ -331,7 +375,7 @@ void TestWeightVelocity::questionMarkKeepsCalculatorTicking() {
     session->advance((weight ? weightTick : velocityTick) - 200); // the first tick
     QCOMPARE(text(calculator, result), weight ? "686" : "14");
 
-    test::click(*explanation, "Volver");
+    QVERIFY(test::click(*explanation, "Volver"));
     session->settle();
     QCOMPARE(session->top(), &calculator);
     QVERIFY(calculator.takesInput());

@@ -61,20 +61,23 @@ class ForceVisualisations : public QObject {
 
     std::unique_ptr<test::Session> session;
 
-    // Each scene opened from the form that opens it in the program.
-    rt::Form& openFromOpener(Scene scene) {
+    // Each scene opened from the form that opens it in the program; null when it did not open.
+    rt::Form* openFromOpener(Scene scene) {
+        bool pressed = false;
         switch (scene) {
         case Scene::Coulomb:
-            test::click(session->open<CoulombCalculator>(), "Visualización de la ley de Coulomb"); // "?"
+            pressed =
+                test::click(session->open<CoulombCalculator>(), "Visualización de la ley de Coulomb"); // "?"
             break;
         case Scene::Space:
-            test::click(session->open<CoulombVisualisation>(), "Más");
+            pressed = test::click(session->open<CoulombVisualisation>(), "Más");
             break;
         case Scene::Gravitation:
-            test::click(session->open<GravitationCalculator>(), "Visualización de la Ley de Newton"); // "?"
+            pressed = test::click(session->open<GravitationCalculator>(),
+                                  "Visualización de la Ley de Newton"); // "?"
             break;
         }
-        return *session->top();
+        return pressed ? session->top() : nullptr;
     }
     static QString sceneName(Scene scene) {
         return scene == Scene::Coulomb ? "Form14" : scene == Scene::Space ? "Form15" : "Form22";
@@ -319,7 +322,9 @@ private Q_SLOTS:
         QFETCH(Scene, scene);
         QFETCH(rt::Pacing, pacing);
         session->setPacing(pacing);
-        rt::Form& first = openFromOpener(scene);
+        rt::Form* opened = openFromOpener(scene);
+        QVERIFY(opened);
+        rt::Form& first = *opened;
         QCOMPARE(first.name(), sceneName(scene));
         rt::Form* opener = first.opener();
         QVERIFY(opener);
@@ -328,7 +333,7 @@ private Q_SLOTS:
         QVERIFY(allVisible(first, sketch(scene), true));
 
         for (int i = 0; i < 3; ++i) {
-            test::click(*session->top(), "Repetir");
+            QVERIFY(test::click(*session->top(), "Repetir"));
             session->settle();
             QCOMPARE(session->formCount(), forms);
             rt::Form& again = *session->top();
@@ -348,7 +353,7 @@ private Q_SLOTS:
             session->advance(1);
             QVERIFY(allVisible(again, sketch(scene), true));
         }
-        test::click(*session->top(), "Volver");
+        QVERIFY(test::click(*session->top(), "Volver"));
         session->settle();
         QCOMPARE(session->top(), opener);
         QCOMPARE(session->formCount(), forms - 1);
@@ -357,11 +362,11 @@ private Q_SLOTS:
     // "Más" at 1 s: Form14 goes on beneath Form15 and has finished when the user comes back.
     void coulombGoesOnUnderSpace() {
         rt::Form& calculator = session->open<CoulombCalculator>();
-        test::click(calculator, "Visualización de la ley de Coulomb"); // the "?"
+        QVERIFY(test::click(calculator, "Visualización de la ley de Coulomb")); // the "?"
         rt::Form& coulomb = *session->top();
         session->advance(1000);
         QCOMPARE(coulomb.image("Image2").left(), 2520 - 9 * 60); // a step every 110 ms
-        test::click(coulomb, "Más");
+        QVERIFY(test::click(coulomb, "Más"));
         rt::Form& space = *session->top();
         QCOMPARE(space.name(), QString("Form15"));
         QVERIFY(!coulomb.takesInput());
@@ -372,11 +377,11 @@ private Q_SLOTS:
         QVERIFY(allVisible(coulomb, coulombSketch, true));
         QVERIFY(allVisible(space, spaceSketch, false)); // 2500 ms into its own story
 
-        test::click(space, "Volver");
+        QVERIFY(test::click(space, "Volver"));
         session->settle();
         QCOMPARE(session->top(), &coulomb);
         QVERIFY(coulomb.takesInput());
-        test::click(coulomb, "Volver");
+        QVERIFY(test::click(coulomb, "Volver"));
         session->settle();
         QCOMPARE(session->top(), &calculator);
     }
@@ -385,7 +390,9 @@ private Q_SLOTS:
     void noCloseBox_data() { addScenes(); }
     void noCloseBox() {
         QFETCH(Scene, scene);
-        rt::Form& form = openFromOpener(scene);
+        rt::Form* opened = openFromOpener(scene);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
         QVERIFY(!form.design().controlBox);
         QVERIFY(!(form.window()->windowFlags() & Qt::WindowCloseButtonHint));
     }

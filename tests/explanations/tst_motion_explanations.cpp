@@ -54,16 +54,18 @@ class TestMotionExplanations : public QObject {
     MotionCalculator* calculator = nullptr;
 
     // The calculator, its explanation on top ("?"), and at depth 2 the free fall on top of
-    // that ("Caida libre"), all opened at 0 ms.
-    rt::Form& openChain(int depth) {
+    // that ("Caida libre"), all opened at 0 ms: the form on top, or null when one did not open.
+    rt::Form* openChain(int depth) {
         calculator = &session->open<MotionCalculator>();
-        test::click(*calculator, Explain);
+        if (!test::click(*calculator, Explain))
+            return nullptr;
         session->settle();
         if (depth == 2) {
-            test::click(*session->top(), "Caida libre");
+            if (!test::click(*session->top(), "Caida libre"))
+                return nullptr;
             session->settle();
         }
-        return *session->top();
+        return session->formCount() == depth + 1 ? session->top() : nullptr;
     }
 
 private Q_SLOTS:
@@ -152,7 +154,9 @@ private Q_SLOTS:
         QFETCH(bool, t1First);
         QFETCH(QString, expected);
         session->setPacing(pacing);
-        rt::Form& form = openChain(1);
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
         QVERIFY(session->top<MotionExplanation>());
         if (t1First)
             form.timer("t1").setTieRank(-1);
@@ -164,7 +168,9 @@ private Q_SLOTS:
     // t3 or t6, or both at once (t1 and t6 share every 220 ms); 27 steps of t1 and 45 + 34 of
     // t3 and t6 in all.
     void motionTickCounts() {
-        rt::Form& form = openChain(1);
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
         int fifty = 0, fortyNine = 0;
         for (int ms = 55; ms <= 13200; ms += 55) {
             const int before = form.image("i1").left();
@@ -207,12 +213,14 @@ private Q_SLOTS:
         QFETCH(QString, still);
         session->setPacing(pacing);
         const bool exact = pacing == rt::Pacing::Exact;
-        rt::Form& first = openChain(1);
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        rt::Form& first = *opened;
         if (exact)
             first.timer("t1").setTieRank(-1);
         session->advance(5000);
         QCOMPARE(scene(*session->top()), midway);
-        test::click(*session->top(), "Repetir");
+        QVERIFY(test::click(*session->top(), "Repetir"));
         session->settle();
         rt::Form& again = *session->top();
         QVERIFY(session->top<MotionExplanation>());
@@ -240,16 +248,18 @@ private Q_SLOTS:
 
     void motionVolver() {
         QFETCH(int, ms);
-        rt::Form& form = openChain(1);
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
         session->advance(ms);
-        test::click(form, "Volver");
+        QVERIFY(test::click(form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 1);
         QCOMPARE(session->top(), calculator);
         QVERIFY(calculator->takesInput());
         session->advance(20000); // nothing of the explanation is left to tick
 
-        test::click(*calculator, Explain);
+        QVERIFY(test::click(*calculator, Explain));
         session->settle();
         rt::Form& again = *session->top();
         QVERIFY(session->top<MotionExplanation>());
@@ -279,7 +289,9 @@ private Q_SLOTS:
         QFETCH(int, stopped);
         QFETCH(int, afterWake);
         QFETCH(int, end);
-        rt::Form& form = openChain(1);
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
         session->advance(at);
         session->wakeLate(stopped);
         QCOMPARE(form.image("i1").left(), afterWake);
@@ -337,7 +349,9 @@ private Q_SLOTS:
         QFETCH(bool, stepFirst);
         QFETCH(QString, expected);
         session->setPacing(pacing);
-        rt::Form& form = openChain(2);
+        rt::Form* opened = openChain(2);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
         QVERIFY(session->top<FreeFallExplanation>());
         if (stepFirst)
             form.timer("Timer1").setTieRank(-1);
@@ -347,10 +361,12 @@ private Q_SLOTS:
 
     // The brown strip is drawn over the falling snowflake and over the dome's lower part.
     void floorStripLiesOverTheBody() {
-        rt::Form& form = openChain(2);
+        rt::Form* opened = openChain(2);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
         QWidget* frame = form.frame("Frame1").widget();
-        // Inside the strip's sunken edge.
-        const QRect strip = QRect(1920 / 15, 2400 / 15, 975 / 15, 135 / 15).adjusted(1, 1, -1, -1);
+        // Inside the strip's sunken edge: the strip stands at 1920, 2400 twips, 975 x 135.
+        const QRect strip = QRect(128, 160, 65, 9).adjusted(1, 1, -1, -1);
         auto stripIsWhole = [&] {
             const QImage image = frame->grab().toImage();
             for (int y = strip.top(); y <= strip.bottom(); ++y)
@@ -371,18 +387,19 @@ private Q_SLOTS:
         session->advance(3025); // the snowflake's lower part lies behind the strip
         QCOMPARE(form.image("Image1").top(), 2010);
         QVERIFY(stripIsWhole());
-        QVERIFY(drawnAbove(QRect(2160 / 15, 2010 / 15, 32, 2400 / 15 - 2010 / 15)));
+        // From the snowflake's corner at 2160, 2010 twips down to the strip.
+        QVERIFY(drawnAbove(QRect(144, 134, 32, 26)));
         session->advance(275); // the dome sits on the strip
         QVERIFY(form.image("Image2").visible());
         QVERIFY(stripIsWhole());
-        QVERIFY(drawnAbove(QRect(2040 / 15, 2280 / 15, 46, 8)));
+        QVERIFY(drawnAbove(QRect(136, 152, 46, 8))); // from the dome's corner at 2040, 2280 twips
     }
 
     void freeFallRepeatAfterLanding() {
-        openChain(2);
+        QVERIFY(openChain(2));
         session->advance(4000);
         QVERIFY(session->top()->image("Image2").visible());
-        test::click(*session->top(), "Repetir");
+        QVERIFY(test::click(*session->top(), "Repetir"));
         session->settle();
         rt::Form& again = *session->top();
         QVERIFY(session->top<FreeFallExplanation>());
@@ -403,18 +420,18 @@ private Q_SLOTS:
 
     void repeatManyTimes() {
         QFETCH(int, depth);
-        openChain(depth);
+        QVERIFY(openChain(depth));
         rt::Form* opener = session->top()->opener();
         QVERIFY(opener);
         for (int i = 0; i < 12; ++i) {
             session->advance(37 * i);
-            test::click(*session->top(), "Repetir");
+            QVERIFY(test::click(*session->top(), "Repetir"));
             session->settle();
             QCOMPARE(session->formCount(), depth + 1);
             QCOMPARE(session->top()->opener(), opener);
         }
         QCOMPARE(session->top()->name(), depth == 1 ? "Form10" : "Form12");
-        test::click(*session->top(), "Volver");
+        QVERIFY(test::click(*session->top(), "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), depth);
         QCOMPARE(session->top(), opener);
@@ -423,9 +440,11 @@ private Q_SLOTS:
 
     // Form10's storyboard goes on beneath Form12; coming back finds it finished.
     void motionGoesOnUnderFreeFall() {
-        rt::Form& motion = openChain(1);
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        rt::Form& motion = *opened;
         session->advance(1000);
-        test::click(motion, "Caida libre");
+        QVERIFY(test::click(motion, "Caida libre"));
         session->settle();
         rt::Form& fall = *session->top();
         QVERIFY(session->top<FreeFallExplanation>());
@@ -438,7 +457,7 @@ private Q_SLOTS:
         QCOMPARE(scene(motion), "i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: ");
         QCOMPARE(scene(fall), "Image1 at 2160,2130; shown: Image2 Picture1 Line1 Label1 Label2; running: ");
 
-        test::click(fall, "Volver");
+        QVERIFY(test::click(fall, "Volver"));
         session->settle();
         QCOMPARE(session->top(), &motion);
         QVERIFY(motion.takesInput());

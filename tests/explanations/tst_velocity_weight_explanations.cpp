@@ -19,11 +19,13 @@ class TestVelocityWeightExplanations : public QObject {
 
     std::unique_ptr<test::Session> session;
 
-    // Opens the calculator, then its explanation with "?", which is heard by the name of what it opens.
+    // Opens the calculator, then its explanation with "?", which is heard by the name of what it
+    // opens; null when the explanation did not open.
     template <class Explanation, class Calculator> Explanation* openFrom() {
         Calculator& calculator = session->open<Calculator>();
-        test::click(calculator, std::is_same_v<Explanation, WeightExplanation> ? "Explicación del peso"
-                                                                               : "Ejemplo de velocidad");
+        if (!test::click(calculator, std::is_same_v<Explanation, WeightExplanation> ? "Explicación del peso"
+                                                                                    : "Ejemplo de velocidad"))
+            return nullptr;
         session->settle();
         return session->top<Explanation>();
     }
@@ -140,7 +142,7 @@ void TestVelocityWeightExplanations::exampleRepeatRestarts() {
     session->advance(6000);
     QCOMPARE(form->image("Image1").left(), at6s);
 
-    test::click(*form, "Repetir");
+    QVERIFY(test::click(*form, "Repetir"));
     session->settle();
     auto* again = session->top<VelocityExample>();
     QVERIFY(again);
@@ -165,11 +167,11 @@ void TestVelocityWeightExplanations::exampleRepeatedThenOneVolver() {
     rt::Form* calculator = form->opener();
     for (int i = 0; i < 3; ++i) {
         session->advance(1000);
-        test::click(*session->top(), "Repetir");
+        QVERIFY(test::click(*session->top(), "Repetir"));
         session->settle();
     }
     QCOMPARE(session->formCount(), 2);
-    test::click(*session->top(), "Volver");
+    QVERIFY(test::click(*session->top(), "Volver"));
     session->settle();
     QCOMPARE(session->top(), calculator);
     QVERIFY(calculator->takesInput());
@@ -188,7 +190,7 @@ void TestVelocityWeightExplanations::exampleCloseBoxActsAsVolver() {
     QCOMPARE(session->formCount(), 1);
 
     // Opened again, it starts from its design state.
-    test::click(*calculator, "Ejemplo de velocidad"); // the "?"
+    QVERIFY(test::click(*calculator, "Ejemplo de velocidad")); // the "?"
     session->settle();
     auto* again = session->top<VelocityExample>();
     QVERIFY(again);
@@ -218,7 +220,7 @@ void TestVelocityWeightExplanations::weightPage() {
     QCOMPARE(form->image("Image3").top(), carTop);
 
     rt::Form* calculator = form->opener();
-    test::click(*form, "Volver");
+    QVERIFY(test::click(*form, "Volver"));
     session->settle();
     QCOMPARE(session->top(), calculator);
     QVERIFY(calculator->takesInput());

@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 using namespace kinetra;
@@ -186,7 +185,7 @@ private Q_SLOTS:
         rt::Form& form = openFromMainWindow(main, page);
         QVERIFY(&form != &main);
         QVERIFY(!main.takesInput());
-        test::click(form, "Volver");
+        QVERIFY(test::click(form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 1);
         QCOMPARE(session->top(), &main);
@@ -231,10 +230,10 @@ private Q_SLOTS:
     void taskbarAndBorder_data() {
         QTest::addColumn<Page>("page");
         QTest::addColumn<bool>("inTaskbar");
-        QTest::addColumn<QSize>("client");
-        QTest::newRow("Form25") << Page::Help << false << QSize(6570, 4410);
-        QTest::newRow("Form18") << Page::About << false << QSize(4665, 2355);
-        QTest::newRow("Form24") << Page::Author << true << QSize(7095, 4770);
+        QTest::addColumn<QSize>("client"); // in pixels: the design's twips, 15 to a pixel
+        QTest::newRow("Form25") << Page::Help << false << QSize(438, 294);  // 6570 x 4410 twips
+        QTest::newRow("Form18") << Page::About << false << QSize(311, 157); // 4665 x 2355 twips
+        QTest::newRow("Form24") << Page::Author << true << QSize(473, 318); // 7095 x 4770 twips
     }
     void taskbarAndBorder() {
         QFETCH(Page, page);
@@ -247,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(window->parentWidget(), inTaskbar ? nullptr : main.window());
         QVERIFY(window->isModal());
         // Fixed borders: the client area of the design, not resizable.
-        QCOMPARE(window->size(), client / 15);
+        QCOMPARE(window->size(), client);
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
 
@@ -263,7 +262,7 @@ private Q_SLOTS:
         QTest::mouseClick(clear, Qt::LeftButton);
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClicks(field, "12,5");
-        test::type(form, "Ejemplo de campo", "7");
+        QVERIFY(test::type(form, "Ejemplo de campo", "7"));
         session->settle();
         QCOMPARE(form.textBox("Text1").text(), QString());
         QCOMPARE(snapshot(form), before);
@@ -359,21 +358,18 @@ private Q_SLOTS:
     void opensCentredAndUnchangedEveryTime() {
         QFETCH(Page, page);
         auto& main = session->open<MainWindow>();
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QStringList first;
         for (int time = 0; time < 3; ++time) {
             rt::Form& form = openFromMainWindow(main, page);
             QCOMPARE(session->formCount(), 2);
-            const QPoint centre = form.window()->frameGeometry().center();
-            QVERIFY(qAbs(centre.x() - screen.center().x()) <= 1);
-            QVERIFY(qAbs(centre.y() - screen.center().y()) <= 1);
+            QVERIFY(test::centred(form.window()));
             if (time == 0)
                 first = snapshot(form);
             else
                 QCOMPARE(snapshot(form), first);
             session->advance(60000); // nothing on the page moves meanwhile
             QCOMPARE(snapshot(form), first);
-            test::click(form, "Volver");
+            QVERIFY(test::click(form, "Volver"));
             session->settle();
             QCOMPARE(session->top(), &main);
         }

@@ -54,16 +54,16 @@ inline std::size_t heapBound(int rounds) {
     return 64 * 1024 + 16 * std::size_t(rounds);
 }
 
-// Fails when the heap in use has grown past the bound since `before`, allowing `extraPerRound`
+// Whether the heap in use has stayed within the bound since `before`, allowing `extraPerRound`
 // bytes more at each round where the toolkit is known to keep something.
-inline void verifyHeap(std::size_t before, int rounds, const char* what, std::size_t extraPerRound = 0) {
+[[nodiscard]] inline bool heapWithinBound(std::size_t before, int rounds, const char* what,
+                                          std::size_t extraPerRound = 0) {
     const std::size_t after = heapInUse();
     qInfo("%s: heap in use %zu bytes before, %zu after %d rounds", what, before, after, rounds);
-    QVERIFY2(after <= before + heapBound(rounds) + extraPerRound * std::size_t(rounds),
-             qPrintable(QStringLiteral("%1: %2 bytes more on the heap after %3 rounds")
-                            .arg(QString::fromUtf8(what))
-                            .arg(qint64(after) - qint64(before))
-                            .arg(rounds)));
+    if (after <= before + heapBound(rounds) + extraPerRound * std::size_t(rounds))
+        return true;
+    qWarning("%s: %lld bytes more on the heap after %d rounds", what, qint64(after) - qint64(before), rounds);
+    return false;
 }
 
 // The rounds run before the heap is first measured, so that caches the toolkit fills once
@@ -112,22 +112,32 @@ inline QList<Way> animationWays() {
     return ways;
 }
 
-// Presses one step of a way on the form that takes input.
-inline void press(Session& session, const QString& step) {
-    rt::Form& top = *session.top();
-    if (step.startsWith("menu:")) {
-        click(top, "Menú de autor, ayuda y acerca de"); // the "?"
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction* action : menu->actions())
-            if (action->text() == step.mid(5)) {
-                action->trigger();
-                break;
-            }
-    } else {
-        click(top, step);
+// Presses one step of a way on the form that takes input; false when it is not there.
+[[nodiscard]] inline bool press(Session& session, const QString& step) {
+    rt::Form* top = session.top();
+    if (!top) {
+        qWarning("no form to press \"%s\" on", qPrintable(step));
+        return false;
     }
+    if (!step.startsWith("menu:")) {
+        const bool pressed = click(*top, step);
+        session.settle();
+        return pressed;
+    }
+    if (!click(*top, "Menú de autor, ayuda y acerca de")) // the "?"
+        return false;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* entry = nullptr;
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+        if (action->text() == step.mid(5))
+            entry = action;
+    if (!entry) {
+        qWarning("no menu entry \"%s\"", qPrintable(step.mid(5)));
+        return false;
+    }
+    entry->trigger();
     session.settle();
+    return true;
 }
 
 // The names of the loaded forms, oldest first.
@@ -141,19 +151,27 @@ inline QStringList openForms(Session& session) {
 // The splash hands over after its 4000 ms, paced to 73 system ticks of 55 ms.
 inline constexpr int kHandOver = 4015;
 
-// Starts the program and lets the splash hand over: the main window.
-inline rt::Form& startMainWindow(Session& session) {
+// Starts the program and lets the splash hand over: the main window, or null when it is not
+// the form on top then.
+[[nodiscard]] inline rt::Form* startMainWindow(Session& session) {
     session.start<Splash>();
     session.advance(kHandOver);
-    return *session.top();
+    rt::Form* top = session.top();
+    if (!top || top->name() != "Form1") {
+        qWarning("the main window did not take over from the splash");
+        return nullptr;
+    }
+    return top;
 }
 
-// From a fresh start, walks the way up to the form's opener; returns the forms then open.
-inline QStringList walkToOpener(Session& session, const Way& way) {
-    startMainWindow(session);
+// From a fresh start, walks the way up to the form's opener; false when a step is missing.
+[[nodiscard]] inline bool walkToOpener(Session& session, const Way& way) {
+    if (!startMainWindow(session))
+        return false;
     for (qsizetype i = 0; i + 1 < way.steps.size(); ++i)
-        press(session, way.steps[i]);
-    return openForms(session);
+        if (!press(session, way.steps[i]))
+            return false;
+    return true;
 }
 
 // Drops the offscreen platform's and the font database's notes about themselves (they are not

@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input: every text of the hostile table pasted into every input field of every
-// calculator, the other fields holding ordinary numbers. After each tick the results are what
-// the number rules make of the texts as the fields hold them (a text that is no number, or a
-// result beyond the double range, leaves the result as it was), and no field the program writes
-// shows an infinity or a NaN.
-#include "app/main_window.h"
-#include "app/splash.h"
-#include "calculators/motion_calculator.h"
-#include "calculators/physics/conversions.h"
-#include "calculators/physics/forces.h"
-#include "calculators/physics/heat.h"
-#include "calculators/physics/motion.h"
-#include "calculators/physics/pressure.h"
-#include "calculators/physics/velocity.h"
-#include "calculators/physics/weight.h"
+// calculator, the other fields holding ordinary numbers. What the results are is pinned by the
+// calculators' own tables; here, after each tick, what must hold whatever was typed: no field
+// the program writes shows an infinity or a NaN, every field holds what it held before the
+// tick, nothing, or a number as the program writes numbers; at most one message box is open,
+// and only the calculator's own refusal; the calculator stays open, and once the hostile texts
+// are done it still computes ordinary numbers.
 #include "reliability/classroom.h"
 #include "reliability/hostile_texts.h"
+#include "runtime/arithmetic.h"
+#include "runtime/field_text.h"
 #include "support/session.h"
 
 #include <QApplication>
@@ -23,131 +17,15 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 using namespace kinetra;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 // The texts of a calculator's fields, by control name.
 using Fields = QMap<QString, QString>;
-
-// What a tick makes of the fields: the calculator's rules applied to the texts as they stand.
-// A failure (a text that is no number, a division by zero, an overflow) ends the rule silently,
-// keeping what it already wrote, as in the program. Returns true when the rule refuses the
-// distance with a message box.
-using Rule = std::function<bool(Fields&)>;
-
-Real N(const Fields& f, const char* name) {
-    return rt::NumberFromText(f[QString::fromLatin1(name)]);
-}
-void W(Fields& f, const char* name, Real value) {
-    f[QString::fromLatin1(name)] = rt::TextFromNumber(value.value());
-}
-bool E(const Fields& f, const char* name) {
-    return f[QString::fromLatin1(name)].isEmpty();
-}
-template <class F> bool attempt(F rule) {
-    try {
-        return rule();
-    } catch (const Abandoned&) {
-        return false;
-    }
-}
-
-bool weightRule(Fields& f) {
-    return attempt([&] {
-        if (E(f, "Text1"))
-            f["Text2"] = QString();
-        else
-            W(f, "Text2", physics::weight(N(f, "Text1")));
-        return false;
-    });
-}
-
-bool velocityRule(Fields& f) {
-    return attempt([&] {
-        if (E(f, "Text1") || E(f, "Text2") || E(f, "Text3"))
-            f["Text4"] = QString();
-        else
-            W(f, "Text4", physics::finalVelocity(N(f, "Text1"), N(f, "Text2"), N(f, "Text3")));
-        return false;
-    });
-}
-
-bool pressureRule(Fields& f) {
-    return attempt([&] {
-        const bool force = !E(f, "Text1"), surface = !E(f, "Text2");
-        if (!force && !surface)
-            f["Text3"] = QString();
-        if (force && surface)
-            W(f, "Text3", physics::pressure(N(f, "Text1"), N(f, "Text2")));
-        else if (!force && surface && !E(f, "Text3"))
-            W(f, "Text1", physics::forceFromPressure(N(f, "Text3"), N(f, "Text2")));
-        else if (force && !surface && !E(f, "Text3"))
-            W(f, "Text2", physics::surfaceFromPressure(N(f, "Text1"), N(f, "Text3")));
-        return false;
-    });
-}
-
-Rule inverseSquareRule(Real (*constant)()) {
-    return [constant](Fields& f) {
-        return attempt([&] {
-            if (E(f, "Text3") || E(f, "Text1") || E(f, "Text2"))
-                return false;
-            const Real distance = N(f, "Text3");
-            if (!physics::isSeparation(distance))
-                return true;
-            W(f, "Text4", physics::inverseSquareForce(constant(), N(f, "Text1"), N(f, "Text2"), distance));
-            return false;
-        });
-    };
-}
-
-bool heatRule(Fields& f) {
-    return attempt([&] {
-        if (!E(f, "Text1") && !E(f, "Text2") && !E(f, "Text3") && !E(f, "Text4"))
-            W(f, "Text5", physics::heat(N(f, "Text1"), N(f, "Text2"), N(f, "Text3"), N(f, "Text4")));
-        return false;
-    });
-}
-
-bool motionRule(Fields& f) {
-    f["Text12"] = MotionCalculator::equation(f["text3"], f["text2"], f["text4"], f["text5"]);
-    return attempt([&] {
-        for (const char* input : {"text2", "text3", "text4", "text5", "text6"})
-            if (E(f, input))
-                return false;
-        W(f, "Text7",
-          physics::position(N(f, "text3"), N(f, "text2"), N(f, "text4"), N(f, "text5"), N(f, "text6")));
-        W(f, "text1", physics::kilometres(N(f, "Text7")));
-        return false;
-    });
-}
-
-bool converterRule(Fields& f) {
-    struct Pair {
-        const char *left, *right;
-        Real (*toRight)(Real);
-        Real (*toLeft)(Real);
-    };
-    const Pair pairs[] = {
-        {"Text1", "Text8", physics::metresPerSecondFromKmPerHour, physics::kmPerHourFromMetresPerSecond},
-        {"Text2", "Text9", physics::newtonsFromKiloponds, physics::kilopondsFromNewtons},
-        {"Text3", "Text10", physics::pascalsFromAtmospheres, physics::atmospheresFromPascals},
-        {"Text4", "Text11", physics::kelvinFromCelsius, physics::celsiusFromKelvin},
-    };
-    for (const Pair& p : pairs)
-        attempt([&] {
-            if (!E(f, p.left) && E(f, p.right))
-                W(f, p.right, p.toRight(N(f, p.left)));
-            else if (E(f, p.left) && !E(f, p.right))
-                W(f, p.left, p.toLeft(N(f, p.right)));
-            return false;
-        });
-    return false;
-}
 
 // Where a hostile text goes: the field, and what the other fields hold meanwhile.
 struct Position {
@@ -162,7 +40,9 @@ struct Sheet {
     int interval;              // from typing to the tick that reads it (a paced period)
     QString convert;           // the button that starts a conversion, if any
     QString refusal;           // the message that refuses a distance, if any
-    Rule rule;
+    QString equation;          // the field that shows the typed texts as an equation, if any
+    Fields ordinary;           // inputs typed once the hostile texts are done...
+    Fields computed;           // ...and what the calculator then shows, worked out by hand
 };
 
 // One position per input, the other inputs holding ordinary numbers.
@@ -177,55 +57,87 @@ QList<Position> eachInput(const Fields& ordinary) {
 }
 
 Sheet sheet(const QString& name) {
-    if (name == "Peso")
-        return {"Peso", {"Text1", "Text2"}, eachInput({{"Text1", "2"}}), 550, {}, {}, weightRule};
-    if (name == "Velocidad")
+    if (name == "Peso") {
+        const Fields ordinary{{"Text1", "2"}};
+        return {"Peso", {"Text1", "Text2"}, eachInput(ordinary), 550, {}, {},
+                {},     ordinary,           {{"Text2", "19,6"}}};
+    }
+    if (name == "Velocidad") {
+        // 1 + 2 . 3
+        const Fields ordinary{{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}};
         return {"Velocidad",
                 {"Text1", "Text2", "Text3", "Text4"},
-                eachInput({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}}),
+                eachInput(ordinary),
                 1045,
                 {},
                 {},
-                velocityRule};
+                {},
+                ordinary,
+                {{"Text4", "7"}}};
+    }
     if (name == "Presión") {
         // The pressure is an input too, when the force or the surface is missing.
-        QList<Position> positions = eachInput({{"Text1", "10"}, {"Text2", "4"}});
+        const Fields ordinary{{"Text1", "10"}, {"Text2", "4"}};
+        QList<Position> positions = eachInput(ordinary);
         positions.append({"Text3", {{"Text1", ""}, {"Text2", "4"}}});
         positions.append({"Text3", {{"Text1", "10"}, {"Text2", ""}}});
-        return {"Presión", {"Text1", "Text2", "Text3"}, positions, 1540, {}, {}, pressureRule};
+        return {"Presión", {"Text1", "Text2", "Text3"}, positions, 1540, {}, {}, {},
+                ordinary,  {{"Text3", "2,5"}}};
     }
-    if (name == "Ley de Coulomb")
+    if (name == "Ley de Coulomb") {
+        // 9E9 . 1 . 2 / 3²
+        const Fields ordinary{{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}};
         return {"Ley de Coulomb",
                 {"Text1", "Text2", "Text3", "Text4"},
-                eachInput({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}}),
+                eachInput(ordinary),
                 1540,
                 {},
                 "Debe existir una distancia entre las cargas",
-                inverseSquareRule(physics::coulombConstant)};
-    if (name == "Ley de Newton")
+                {},
+                ordinary,
+                {{"Text4", "2000000000"}}};
+    }
+    if (name == "Ley de Newton") {
+        // 6,67E-11 . 1E6 . 1E6 / 1²
+        const Fields ordinary{{"Text1", "1000000"}, {"Text2", "1000000"}, {"Text3", "1"}};
         return {"Ley de Newton",
                 {"Text1", "Text2", "Text3", "Text4"},
-                eachInput({{"Text1", "1000000"}, {"Text2", "1000000"}, {"Text3", "1"}}),
+                eachInput(ordinary),
                 1045,
                 {},
                 "Debe existir una distancia entre las masas",
-                inverseSquareRule(physics::gravitationalConstant)};
-    if (name == "Calor")
+                {},
+                ordinary,
+                {{"Text4", "66,7"}}};
+    }
+    if (name == "Calor") {
+        // 4180 . 2 . (30 - 20)
+        const Fields ordinary{{"Text1", "2"}, {"Text2", "4180"}, {"Text3", "30"}, {"Text4", "20"}};
         return {"Calor",
                 {"Text1", "Text2", "Text3", "Text4", "Text5"},
-                eachInput({{"Text1", "2"}, {"Text2", "4180"}, {"Text3", "30"}, {"Text4", "20"}}),
+                eachInput(ordinary),
                 1540,
                 {},
                 {},
-                heatRule};
-    if (name == "M.R.U.A")
-        return {"M.R.U.A",
-                {"text1", "text2", "text3", "text4", "text5", "text6", "Text7", "Text12"},
-                eachInput({{"text2", "1"}, {"text3", "2"}, {"text4", "9,8"}, {"text5", "0"}, {"text6", "3"}}),
-                1540,
                 {},
-                {},
-                motionRule};
+                ordinary,
+                {{"Text5", "83600"}}};
+    }
+    if (name == "M.R.U.A") {
+        // Velocity 1, abscissa 2, acceleration 9,8, from 0 to 3 s: 2 + 1 . 3 + 9,8 / 2 . 3² = 49,1 m.
+        const Fields ordinary{
+            {"text2", "1"}, {"text3", "2"}, {"text4", "9,8"}, {"text5", "0"}, {"text6", "3"}};
+        return {
+            "M.R.U.A",
+            {"text1", "text2", "text3", "text4", "text5", "text6", "Text7", "Text12"},
+            eachInput(ordinary),
+            1540,
+            {},
+            {},
+            "Text12",
+            ordinary,
+            {{"Text7", "49,1"}, {"text1", "0,0491"}, {"Text12", "2 + 1 .( t - 0 )  + 9,8 / 2 .(t- 0 )^2"}}};
+    }
     // The converter: each field with its partner empty, the other rows converting meanwhile.
     const Fields ordinary{{"Text1", "36"}, {"Text2", "10"}, {"Text3", "1"}, {"Text4", "25"},
                           {"Text8", ""},   {"Text9", ""},   {"Text10", ""}, {"Text11", ""}};
@@ -239,7 +151,16 @@ Sheet sheet(const QString& name) {
         others[it.value()] = QString();
         positions.append({it.key(), others});
     }
-    return {"Conversiones", partner.keys(), positions, 110, "Convertir", {}, converterRule};
+    // 36 km/h, 10 kp, 1 atm and 25 °C.
+    return {"Conversiones",
+            partner.keys(),
+            positions,
+            110,
+            "Convertir",
+            {},
+            {},
+            ordinary,
+            {{"Text8", "10"}, {"Text9", "98"}, {"Text10", "101325"}, {"Text11", "298"}}};
 }
 
 // Puts a text into a field as a user's paste does: select everything, then Ctrl+V. Pasting
@@ -266,9 +187,24 @@ Fields read(const rt::Form& form, const QStringList& fields) {
     return texts;
 }
 
+// An infinity or a NaN as C, C++, Qt or a Windows C runtime would write it: "inf", "-nan",
+// "Infinity", "1.#INF", "1.#QNAN", "-1.#IND", "∞".
 bool showsNonNumber(const QString& text) {
-    return text.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
-           text.contains(QLatin1String("nan"), Qt::CaseInsensitive) || text.contains(QChar(0x221E));
+    return text.contains(u"inf"_s, Qt::CaseInsensitive) || text.contains(u"nan"_s, Qt::CaseInsensitive) ||
+           text.contains(u"#ind"_s, Qt::CaseInsensitive) || text.contains(QChar(0x221E));
+}
+
+// A text the program writes for a number: it reads back as a number that is written the same
+// again. The doubles next to the largest are written "1,79769313486232E+308", which rounds past
+// the double range and so reads back as no number.
+bool isNumberText(const QString& text) {
+    if (text == u"1,79769313486232E+308"_s || text == u"-1,79769313486232E+308"_s)
+        return true;
+    try {
+        return rt::TextFromNumber(rt::NumberFromText(text)) == text;
+    } catch (const Abandoned&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -295,6 +231,52 @@ private Q_SLOTS:
         QCOMPARE(QApplication::clipboard()->text(), test::hostileTexts().back().text);
     }
 
+    // What the checks below accept as a number written by the program, and what they refuse.
+    void numberTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("whole") << u"686"_s << true;
+        QTest::newRow("decimal comma") << u"-24,5"_s << true;
+        QTest::newRow("exponent form") << u"6,67E-11"_s << true;
+        QTest::newRow("fifteen digits") << u"12,0987653232098"_s << true;
+        QTest::newRow("next to the largest double") << u"1,79769313486232E+308"_s << true;
+        QTest::newRow("zero") << u"0"_s << true;
+        QTest::newRow("nothing") << u""_s << false;
+        QTest::newRow("decimal point") << u"24.5"_s << false;
+        QTest::newRow("blank around") << u" 686"_s << false;
+        QTest::newRow("trailing zero") << u"24,50"_s << false;
+        QTest::newRow("exponent in fixed range") << u"1E+3"_s << false;
+        QTest::newRow("sixteen digits") << u"12,09876532320981"_s << false;
+        QTest::newRow("negative zero") << u"-0"_s << false;
+        QTest::newRow("inf") << u"inf"_s << false;
+        QTest::newRow("nan") << u"nan"_s << false;
+    }
+    void numberTexts() {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(isNumberText(text), number);
+    }
+
+    void nonNumberSpellings_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("nonNumber");
+        QTest::newRow("inf") << u"inf"_s << true;
+        QTest::newRow("-nan") << u"-nan"_s << true;
+        QTest::newRow("Infinity") << u"Infinity"_s << true;
+        QTest::newRow("NaN") << u"NaN"_s << true;
+        QTest::newRow("1.#INF") << u"1.#INF"_s << true;
+        QTest::newRow("1.#QNAN") << u"1.#QNAN"_s << true;
+        QTest::newRow("-1.#IND") << u"-1.#IND"_s << true;
+        QTest::newRow("infinity sign") << u"-∞"_s << true;
+        QTest::newRow("a number") << u"1,79769313486232E+308"_s << false;
+        QTest::newRow("nothing") << u""_s << false;
+    }
+    void nonNumberSpellings() {
+        QFETCH(QString, text);
+        QFETCH(bool, nonNumber);
+        QCOMPARE(showsNonNumber(text), nonNumber);
+    }
+
     void everyFieldEveryText_data() {
         QTest::addColumn<QString>("calculator");
         for (const char* name : {"Peso", "Velocidad", "Presión", "Ley de Coulomb", "Ley de Newton", "Calor",
@@ -304,10 +286,10 @@ private Q_SLOTS:
     void everyFieldEveryText() {
         QFETCH(QString, calculator);
         const Sheet s = sheet(calculator);
-        session->start<Splash>();
-        session->advance(test::kHandOver);
-        rt::Form& main = *session->top();
-        test::click(main, s.topic);
+        rt::Form* started = test::startMainWindow(*session);
+        QVERIFY(started);
+        rt::Form& main = *started;
+        QVERIFY(test::click(main, s.topic));
         session->settle();
         rt::Form& form = *session->top();
         QVERIFY(&form != &main);
@@ -324,41 +306,58 @@ private Q_SLOTS:
                 const QString held = form.textBox(position.field).text();
                 QVERIFY2(hostile.text.startsWith(held), qPrintable(where));
 
-                Fields expected = read(form, s.fields);
-                const bool refused = s.rule(expected);
+                const Fields before = read(form, s.fields);
                 if (!s.convert.isEmpty())
-                    test::click(form, s.convert);
+                    QVERIFY(test::click(form, s.convert));
                 session->advance(s.interval);
 
-                if (refused) {
-                    QVERIFY2(test::messageBoxCount() == 1, qPrintable(where));
+                // A refusal is the one box, and it stays the one while it is open and the
+                // calculator goes on ticking beneath it.
+                QVERIFY2(test::messageBoxCount() <= 1, qPrintable(where));
+                if (test::messageBoxCount() == 1) {
+                    QVERIFY2(!s.refusal.isEmpty(), qPrintable(where));
                     QCOMPARE(test::messageBoxText(), s.refusal);
-                    test::answerMessageBox();
-                    for (const QString& field : s.fields)
-                        expected[field] = QString();
+                    session->advance(3 * s.interval);
+                    QVERIFY2(test::messageBoxCount() == 1, qPrintable(where));
+                    QVERIFY(test::answerMessageBox());
+                    session->advance(s.interval);
+                }
+                QVERIFY2(test::messageBoxCount() <= 1, qPrintable(where));
+                if (test::messageBoxCount() == 1) { // refused again, by the next tick
+                    QCOMPARE(test::messageBoxText(), s.refusal);
+                    QVERIFY(test::answerMessageBox());
                 }
                 QVERIFY2(test::messageBoxCount() == 0, qPrintable(where));
                 QCOMPARE(session->top(), &form);
+                QCOMPARE(session->formCount(), 2);
+
                 const Fields shown = read(form, s.fields);
                 for (const QString& field : s.fields) {
-                    // A field holds at most so many characters (the equation may be longer).
-                    expected[field].truncate(edit(form, field)->maxLength());
-                    QVERIFY2(
-                        shown[field] == expected[field],
-                        qPrintable(QStringLiteral("%1: %2 muestra \"%3\", no \"%4\"")
-                                       .arg(where, field, shown[field].left(60), expected[field].left(60))));
-                    // What the program wrote, as opposed to what the student typed (the
-                    // equation writes the typed texts as they stand), is never a non-number.
-                    const bool typed =
-                        field == position.field
-                            ? shown[field] == held
-                            : position.others.value(field) == shown[field] && position.others.contains(field);
-                    if (!typed && field != "Text12")
-                        QVERIFY2(!showsNonNumber(shown[field]), qPrintable(where));
+                    const QString& text = shown[field];
+                    const QString failure = QStringLiteral("%1: %2 muestra \"%3\", antes \"%4\"")
+                                                .arg(where, field, text.left(60), before[field].left(60));
+                    // Only what was typed may spell an infinity or a NaN: the hostile text in its
+                    // field, and the equation, which shows the typed texts as they stand.
+                    if (showsNonNumber(text))
+                        QVERIFY2(showsNonNumber(held) && (field == position.field || field == s.equation),
+                                 qPrintable(failure));
+                    if (field != s.equation)
+                        QVERIFY2(text == before[field] || text.isEmpty() || isNumberText(text),
+                                 qPrintable(failure));
                 }
             }
         }
-        test::click(form, "Volver");
+
+        // Still a calculator: ordinary numbers give the results worked out by hand.
+        for (auto it = s.ordinary.begin(); it != s.ordinary.end(); ++it)
+            paste(edit(form, it.key()), it.value());
+        if (!s.convert.isEmpty())
+            QVERIFY(test::click(form, s.convert));
+        session->advance(s.interval);
+        for (auto it = s.computed.begin(); it != s.computed.end(); ++it)
+            QCOMPARE(form.textBox(it.key()).text(), it.value());
+
+        QVERIFY(test::click(form, "Volver"));
         session->settle();
         QCOMPARE(session->top(), &main);
         QCOMPARE(session->formCount(), 1);

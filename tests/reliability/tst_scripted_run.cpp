@@ -24,18 +24,18 @@ private Q_SLOTS:
         QCOMPARE(openForms(session), QStringList{"Form1"});
         for (const Way& way : everyWay()) {
             for (const QString& step : way.steps)
-                press(session, step);
+                QVERIFY(press(session, step));
             QCOMPARE(session.top()->name(), way.form);
             session.advance(1500);
             // Back down the way, one "Volver" per form, to the main window.
             for (qsizetype i = 0; i < way.steps.size(); ++i) {
-                click(*session.top(), "Volver");
+                QVERIFY(click(*session.top(), "Volver"));
                 session.settle();
             }
             QCOMPARE(openForms(session), QStringList{"Form1"});
         }
         QCOMPARE(messageBoxCount(), 0);
-        click(*session.top(), "Salir");
+        QVERIFY(click(*session.top(), "Salir"));
         session.settle();
         QVERIFY(session.ended());
         QCOMPARE(session.formCount(), 0);

@@ -44,8 +44,8 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(int, interval);
         QFETCH(QString, refusal);
-        startMainWindow(*session);
-        press(*session, topic);
+        QVERIFY(startMainWindow(*session));
+        QVERIFY(press(*session, topic));
         rt::Form& form = *session->top();
         const QStringList open = openForms(*session);
         std::size_t before = 0;
@@ -55,9 +55,9 @@ private Q_SLOTS:
                 session->settle();
                 before = heapInUse();
             }
-            test::type(form, first, "1");
-            test::type(form, second, "2");
-            test::type(form, "Distancia", answered % 2 ? "0" : "-0");
+            QVERIFY(test::type(form, first, "1"));
+            QVERIFY(test::type(form, second, "2"));
+            QVERIFY(test::type(form, "Distancia", answered % 2 ? "0" : "-0"));
             session->advance(interval);
             QCOMPARE(test::messageBoxCount(), 1);
             QCOMPARE(test::messageBoxText(), refusal);
@@ -65,7 +65,7 @@ private Q_SLOTS:
             const int waited = answered % 5 * interval;
             session->advance(waited);
             QCOMPARE(test::messageBoxCount(), 1);
-            test::answerMessageBox();
+            QVERIFY(test::answerMessageBox());
             QCOMPARE(test::messageBoxCount(), 0);
             for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
                 QCOMPARE(form.textBox(field).text(), QString());
@@ -75,19 +75,19 @@ private Q_SLOTS:
         session->advance(10 * interval); // the fields are empty: nothing more is asked
         QCOMPARE(test::messageBoxCount(), 0);
         QCOMPARE(openForms(*session), open);
-        verifyHeap(before, answered - kWarmUp, "distancia nula");
+        QVERIFY(heapWithinBound(before, answered - kWarmUp, "distancia nula"));
     }
 
     // Each press fills the fields emptied by a double-click since the last one.
     void converterTenThousandTimes() {
-        startMainWindow(*session);
-        press(*session, "Conversiones");
+        QVERIFY(startMainWindow(*session));
+        QVERIFY(press(*session, "Conversiones"));
         rt::Form& form = *session->top();
         const QStringList open = openForms(*session);
-        test::type(form, "Km/h", "36");
-        test::type(form, "Kp", "10");
-        test::type(form, "atm", "2");
-        test::type(form, "º C", "27");
+        QVERIFY(test::type(form, "Km/h", "36"));
+        QVERIFY(test::type(form, "Kp", "10"));
+        QVERIFY(test::type(form, "atm", "2"));
+        QVERIFY(test::type(form, "º C", "27"));
         const QStringList right = {"Text8", "Text9", "Text10", "Text11"};
         const QStringList expected = {"10", "98", "202650", "300"};
         std::size_t before = 0;
@@ -99,14 +99,14 @@ private Q_SLOTS:
             const QString emptied = right[round % 4];
             QTest::mouseDClick(form.textBox(emptied).widget(), Qt::LeftButton);
             QCOMPARE(form.textBox(emptied).text(), QString());
-            test::click(form, "Convertir");
+            QVERIFY(test::click(form, "Convertir"));
             session->advance(110);
             for (qsizetype i = 0; i < right.size(); ++i)
                 QCOMPARE(form.textBox(right[i]).text(), expected[i]);
         }
         QCOMPARE(openForms(*session), open);
         QCOMPARE(test::messageBoxCount(), 0);
-        verifyHeap(before, 10000, "Convertir");
+        QVERIFY(heapWithinBound(before, 10000, "Convertir"));
     }
 };
 

@@ -34,17 +34,18 @@ private Q_SLOTS:
     // "Volver"; the opener takes input again.
     void everyFormAThousandTimes() {
         QFETCH(Way, way);
-        const QStringList beneath = walkToOpener(*session, way);
+        QVERIFY(walkToOpener(*session, way));
+        const QStringList beneath = openForms(*session);
         std::size_t before = 0;
         for (int round = 0; round < kWarmUp + 1000; ++round) {
             if (round == kWarmUp) {
                 session->settle();
                 before = heapInUse();
             }
-            press(*session, way.steps.back());
+            QVERIFY(press(*session, way.steps.back()));
             QCOMPARE(session->top()->name(), way.form);
             session->advance(round % 7 * 150);
-            test::click(*session->top(), "Volver");
+            QVERIFY(test::click(*session->top(), "Volver"));
             session->settle();
             QCOMPARE(openForms(*session), beneath);
         }
@@ -55,7 +56,7 @@ private Q_SLOTS:
         // opening (later Qt versions keep none). The bound allows that much on every version,
         // still far less than a form's window or controls would leave.
         const std::size_t kept = way.form == "Form11" ? 1000 : 0;
-        verifyHeap(before, 1000, "abrir y cerrar", kept);
+        QVERIFY(heapWithinBound(before, 1000, "abrir y cerrar", kept));
     }
 
     // The splash and the main window belong to the program's run: each round is a run of its
@@ -80,7 +81,7 @@ private Q_SLOTS:
             QCOMPARE(session->formCount(), 0);
         }
         session.reset();
-        verifyHeap(before, 1000, "arrancar y cerrar");
+        QVERIFY(heapWithinBound(before, 1000, "arrancar y cerrar"));
         session = std::make_unique<test::Session>();
     }
 };

@@ -32,8 +32,8 @@ private Q_SLOTS:
     // "Repetir" restarts the animation, 0 to 480 ms into it; the depth of forms stays the same.
     void repeatTenThousandTimes() {
         QFETCH(Way, way);
-        walkToOpener(*session, way);
-        press(*session, way.steps.back());
+        QVERIFY(walkToOpener(*session, way));
+        QVERIFY(press(*session, way.steps.back()));
         const QStringList open = openForms(*session);
         QCOMPARE(open.back(), way.form);
         std::size_t before = 0;
@@ -43,14 +43,14 @@ private Q_SLOTS:
                 before = heapInUse();
             }
             session->advance(round % 13 * 40);
-            test::click(*session->top(), "Repetir");
+            QVERIFY(test::click(*session->top(), "Repetir"));
             session->settle();
             QCOMPARE(session->formCount(), int(open.size()));
             QCOMPARE(session->top()->name(), way.form);
         }
         QCOMPARE(openForms(*session), open);
         QCOMPARE(test::messageBoxCount(), 0);
-        verifyHeap(before, 10000, "Repetir");
+        QVERIFY(heapWithinBound(before, 10000, "Repetir"));
     }
 };
 

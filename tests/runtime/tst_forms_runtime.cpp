@@ -102,6 +102,32 @@ public:
     }
 };
 
+// A form that shows a Probe above itself ("Abrir") and leaves by itself a second after its
+// load, whatever lies above it.
+class Leaving final : public rt::Form {
+public:
+    Leaving() : Form(design()) {}
+
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {
+            .name = "Leaving",
+            .caption = "Se va",
+            .width = 3000,
+            .height = 1500,
+            .controls =
+                {
+                    CommandButton("Command1", 120, 120, 1215, 495, "Abrir").onClick(&Leaving::openProbe),
+                    Timer("Timer1", 1000).onTimer(&Leaving::leave),
+                },
+        };
+    }
+
+private:
+    void openProbe() { show<Probe>(); }
+    void leave() { unload(); }
+};
+
 } // namespace
 
 class FormsRuntime : public QObject {
@@ -119,7 +145,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40; ++i)
             image.move(image.left() + 50);
         QCOMPARE(image.left(), 2000);
-        QCOMPARE(image.widget()->x(), 2000 / 15 + 0);
+        QCOMPARE(image.widget()->x(), 133); // 2000 / 15 = 133.33, rounded
         for (int i = 0; i < 30; ++i)
             image.move(image.left() + 49);
         QCOMPARE(image.left(), 3470);
@@ -184,10 +210,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("slow");  // Slow's tick
         QTest::addColumn<int>("steps"); // Fast's ticks
         QTest::addColumn<int>("later"); // Later's period
-        QTest::newRow("classic") << rt::Pacing::Classic << false << 110 << 3025 << 27 << 110;
-        QTest::newRow("exact, Fast first at the tie") << rt::Pacing::Exact << true << 75 << 3000 << 40 << 105;
+        QTest::addColumn<int>("left");  // the picture at the end: 50 twips a Fast tick, 49 a Later tick
+        QTest::newRow("classic") << rt::Pacing::Classic << false << 110 << 3025 << 27 << 110 << 6250;
+        QTest::newRow("exact, Fast first at the tie")
+            << rt::Pacing::Exact << true << 75 << 3000 << 40 << 105 << 6900;
         QTest::newRow("exact, Slow first at the tie")
-            << rt::Pacing::Exact << false << 75 << 3000 << 39 << 105;
+            << rt::Pacing::Exact << false << 75 << 3000 << 39 << 105 << 6850;
     }
     void timersTickAtTheirPacedPeriods() {
         QFETCH(rt::Pacing, pacing);
@@ -196,6 +224,7 @@ private Q_SLOTS:
         QFETCH(int, slow);
         QFETCH(int, steps);
         QFETCH(int, later);
+        QFETCH(int, left);
         session->setPacing(pacing);
         auto& form = session->open<Probe>();
         if (fastFirst)
@@ -215,7 +244,7 @@ private Q_SLOTS:
         session->advance(later * 99);
         QCOMPARE(form.ticks.count("Later"), 100);
         QCOMPARE(form.ticks.count("Fast"), steps);
-        QCOMPARE(form.image("Image1").left(), steps * 50 + 100 * 49);
+        QCOMPARE(form.image("Image1").left(), left);
     }
 
     void timersKeepTickingBeneathAModalForm() {
@@ -231,11 +260,39 @@ private Q_SLOTS:
 
     void unloadStopsTimersAndTheProgramEndsWithTheLastForm() {
         auto& form = session->open<Probe>();
-        test::click(form, "Volver");
+        QVERIFY(test::click(form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 0);
         QVERIFY(session->ended());
         session->advance(10000); // nothing left to tick
+    }
+
+    // A form that goes takes the forms it opened with it: the form beneath
+    // it takes input again and nothing of theirs ticks on.
+    void unloadingAFormUnloadsTheFormsAboveIt() {
+        using Opener = test::Opener<Leaving>;
+        auto& opener = session->open<Opener>();
+        Leaving* leaving = opener.press();
+        QVERIFY(leaving);
+        QVERIFY(test::click(*leaving, "Abrir"));
+        session->settle();
+        auto* probe = session->top<Probe>();
+        QVERIFY(probe);
+        QCOMPARE(probe->opener(), leaving);
+        QCOMPARE(session->formCount(), 3);
+        QWidget* probeWindow = probe->window();
+        session->advance(1045 - 1); // Timer1's 1000 ms, paced to 19 ticks of 55 ms
+        QCOMPARE(session->formCount(), 3);
+        QVERIFY(!probe->ticks.isEmpty());
+        QVERIFY(probeWindow->isVisible());
+        session->advance(1);
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &opener);
+        QVERIFY(opener.takesInput());
+        QVERIFY(!session->ended());
+        session->advance(10000);
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &opener);
     }
 
     void reopeningKeepsOneLevelAndStartsFromTheDesign() {
@@ -253,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(top->loads, 1);
         QCOMPARE(top->image("Image1").left(), 0);
         QCOMPARE(top->ticks.size(), 0);
-        test::click(*top, "Volver");
+        QVERIFY(test::click(*top, "Volver"));
         session->settle();
         QCOMPARE(session->top(), &opener);
         QVERIFY(opener.takesInput());
@@ -272,15 +329,15 @@ private Q_SLOTS:
         QFETCH(QString, divisor);
         QFETCH(QString, shown);
         auto& form = session->open<Probe>();
-        test::type(form, "Abscisa inicial", divisor);
-        test::click(form, "Dividir");
+        QVERIFY(test::type(form, "Abscisa inicial", divisor));
+        QVERIFY(test::click(form, "Dividir"));
         QCOMPARE(form.textBox("Text2").text(), shown);
         QVERIFY(form.loaded());
     }
 
     void messageBoxesAreModalWithAContinuation() {
         auto& form = session->open<Probe>();
-        test::click(form, "Mensaje");
+        QVERIFY(test::click(form, "Mensaje"));
         QCOMPARE(test::messageBoxCount(), 1);
         QCOMPARE(test::messageBoxTitle(), QString("Kinetra  1.0"));
         QCOMPARE(test::messageBoxText(), QString("Hola"));
@@ -290,7 +347,7 @@ private Q_SLOTS:
         session->advance(750); // ticks go on while it is open, every 110 ms
         QCOMPARE(form.ticks.count("Fast"), 6);
         QCOMPARE(form.textBox("Text2").text(), QString());
-        test::answerMessageBox();
+        QVERIFY(test::answerMessageBox());
         QCOMPARE(test::messageBoxCount(), 0);
         QCOMPARE(form.textBox("Text2").text(), QString("cerrado"));
     }
@@ -298,7 +355,7 @@ private Q_SLOTS:
     void endRemovesEveryFormAtOnce() {
         session->open<Probe>();
         auto& top = session->runtime().show<Probe>();
-        test::click(top, "Salir");
+        QVERIFY(test::click(top, "Salir"));
         QVERIFY(session->ended());
         QCOMPARE(session->formCount(), 0);
     }

@@ -8,6 +8,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +63,17 @@ public:
     }
 };
 
+// The same panel where "Contar" is "&Valor": Alt+V belongs to two buttons.
+class AmbiguousPanel final : public Panel {
+public:
+    AmbiguousPanel() : Panel(ambiguous()) {}
+    static rt::FormDesign ambiguous() {
+        rt::FormDesign d = design();
+        d.controls[2].caption = QStringLiteral("&Valor");
+        return d;
+    }
+};
+
 QLineEdit* field(const rt::Form& form) {
     return static_cast<QLineEdit*>(form.textBox("Text1").widget());
 }
@@ -92,7 +104,7 @@ private Q_SLOTS:
     void fieldTextIsOneRun() {
         QFETCH(QString, typed);
         auto& form = session->open<Panel>();
-        test::type(form, "Masa", typed);
+        QVERIFY(test::type(form, "Masa", typed));
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field(form));
         QCOMPARE(node->role(), QAccessible::EditableText);
         QCOMPARE(node->text(QAccessible::Value), typed);
@@ -140,7 +152,7 @@ private Q_SLOTS:
         QFETCH(int, presses);
         QFETCH(bool, unloaded);
         auto& form = session->open<Panel>();
-        test::type(form, "Masa", "70");
+        QVERIFY(test::type(form, "Masa", "70"));
         field(form)->setFocus();
         QTest::keyClick(field(form), Qt::Key(key), Qt::AltModifier);
         session->settle();
@@ -149,6 +161,29 @@ private Q_SLOTS:
             QCOMPARE(field(form)->text(), QString("70"));
             QCOMPARE(form.presses, presses);
         }
+    }
+
+    // An access key that two buttons share presses neither: each Alt+V takes the focus to the
+    // next of them, and Enter or Space then presses the one that has it.
+    void ambiguousAccessKeyClicksNothing() {
+        auto& form = session->open<AmbiguousPanel>();
+        QWidget* valor = form.button("Command1").widget();
+        QWidget* volver = form.button("Command2").widget();
+        QTest::keyClick(field(form), Qt::Key_V, Qt::AltModifier);
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(form.presses, 0);
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first == valor || first == volver);
+        QTest::keyClick(first, Qt::Key_V, Qt::AltModifier);
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(form.presses, 0);
+        QCOMPARE(QApplication::focusWidget(), first == valor ? volver : valor);
+        QCOMPARE(field(form)->text(), QString());
+        valor->setFocus();
+        QTest::keyClick(valor, Qt::Key_Space);
+        QCOMPARE(form.presses, 1);
     }
 
     // Enter presses the command button that has the focus; in a field it presses nothing.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
@@ -97,26 +98,49 @@ QString accessibleName(const QWidget* widget) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-void click(const rt::Form& form, const QString& name) {
+bool click(const rt::Form& form, const QString& name) {
     QWidget* w = findButton(form, name);
-    QVERIFY2(w, qPrintable(QStringLiteral("no control named \"%1\" on %2").arg(name, form.name())));
+    if (!w) {
+        qWarning("no button named \"%s\" on %s", qPrintable(name), qPrintable(form.name()));
+        return false;
+    }
     QTest::mouseClick(w, Qt::LeftButton);
+    return true;
 }
 
-void type(QWidget* field, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(field);
-    if (!edit)
+bool type(QWidget* field, const QString& text) {
+    auto* edit = field ? qobject_cast<QLineEdit*>(field) : nullptr;
+    if (field && !edit)
         edit = field->findChild<QLineEdit*>();
-    QVERIFY(edit);
+    if (!edit) {
+        qWarning("nothing to type into");
+        return false;
+    }
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
+    return true;
 }
 
-void type(const rt::Form& form, const QString& fieldName, const QString& text) {
+bool type(const rt::Form& form, const QString& fieldName, const QString& text) {
     QWidget* w = findField(form, fieldName);
-    QVERIFY2(w, qPrintable(QStringLiteral("no field named \"%1\" on %2").arg(fieldName, form.name())));
-    type(w, text);
+    if (!w) {
+        qWarning("no field named \"%s\" on %s", qPrintable(fieldName), qPrintable(form.name()));
+        return false;
+    }
+    return type(w, text);
+}
+
+bool centred(const QWidget* window) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = window->frameGeometry();
+    const int across = (frame.left() - screen.left()) - (screen.right() - frame.right());
+    const int down = (frame.top() - screen.top()) - (screen.bottom() - frame.bottom());
+    if ((across == 0 || across == -1) && (down == 0 || down == -1))
+        return true;
+    qWarning("%s off the middle: margins left less right %d, above less below %d px",
+             qPrintable(window->objectName()), across, down);
+    return false;
 }
 
 int messageBoxCount() {
@@ -137,14 +161,16 @@ QString messageBoxTitle() {
     return newestBox() ? newestBox()->windowTitle() : QString();
 }
 
-void answerMessageBox() {
+bool answerMessageBox() {
     QMessageBox* box = newestBox();
-    QVERIFY(box);
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    QVERIFY(ok);
+    QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr;
+    if (!ok) {
+        qWarning(box ? "the message box has no OK button" : "no message box to answer");
+        return false;
+    }
     QTest::mouseClick(ok, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Session::settle();
+    return true;
 }
 
 } // namespace kinetra::test

@@ -58,23 +58,35 @@ private:
     std::unique_ptr<rt::Runtime> runtime_;
 };
 
+// The user's hands below return false when what they should operate is not there, after a
+// warning that says what was missing; the test checks the result, so that it stops there:
+//
+//     QVERIFY(test::click(form, "Volver"));
+//
+// The same goes for every helper of the tests that checks something: it returns whether all
+// was well (or null), and its caller verifies that.
+
 // The widget of a form that assistive technology knows by this name, controls before labels (a button's
 // caption without "&", a field's label, a picture's description); null when there is none.
 QWidget* findByName(const rt::Form& form, const QString& accessibleName);
 // The accessible name of a control's widget.
 QString accessibleName(const QWidget* widget);
 // Presses the button (or check box) known by this name, as a mouse click does.
-void click(const rt::Form& form, const QString& accessibleName);
+[[nodiscard]] bool click(const rt::Form& form, const QString& accessibleName);
 // Replaces a field's text by typing it, key by key; the field is found by its accessible name.
-void type(QWidget* field, const QString& text);
-void type(const rt::Form& form, const QString& fieldName, const QString& text);
+[[nodiscard]] bool type(QWidget* field, const QString& text);
+[[nodiscard]] bool type(const rt::Form& form, const QString& fieldName, const QString& text);
+// The window's frame stands in the middle of the primary screen: its margins left and right
+// are equal, or, when the room left over is an odd number of pixels, the one on the right is a
+// pixel wider; likewise above and below.
+[[nodiscard]] bool centred(const QWidget* window);
 // The message boxes open now, and pressing OK on the newest.
 int messageBoxCount();
 QString messageBoxText();
 QString messageBoxTitle();
 // The newest box shows the critical (stop) icon; otherwise it shows none.
 bool messageBoxIsCritical();
-void answerMessageBox();
+[[nodiscard]] bool answerMessageBox();
 
 // A stand-in for the main window beneath the forms under test: one button per form, in the
 // order given ("Abrir 1", "Abrir 2", ...), each showing its form above it as the main window's
@@ -90,7 +102,8 @@ public:
 
     // Presses the button that shows F, as a mouse click does: F once it has opened, else null.
     template <class F = First> F* press() {
-        click(*this, caption(indexOf<F>()));
+        if (!click(*this, caption(indexOf<F>())))
+            return nullptr;
         Session::settle();
         return dynamic_cast<F*>(rt::Runtime::instance().topForm());
     }

@@ -96,7 +96,7 @@ private Q_SLOTS:
                 session->settle();
                 before = heapInUse();
             }
-            const QString emptied = right[round % 4];
+            const QString& emptied = right[round % 4];
             QTest::mouseDClick(form.textBox(emptied).widget(), Qt::LeftButton);
             QCOMPARE(form.textBox(emptied).text(), QString());
             test::click(form, "Convertir");

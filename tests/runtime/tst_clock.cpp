@@ -24,7 +24,7 @@ public:
         scheduler.setPacing(pacing);
     }
     int add(const QString& name, std::function<void()> also = {}) {
-        return scheduler.add([this, name, also] {
+        return scheduler.add([this, name, also = std::move(also)] {
             log << QStringLiteral("%1@%2").arg(name).arg(scheduler.now());
             if (also)
                 also();

@@ -4,7 +4,6 @@
 // the number rules make of the texts as the fields hold them (a text that is no number, or a
 // result beyond the double range, leaves the result as it was), and no field the program writes
 // shows an infinity or a NaN.
-#include "app/main_window.h"
 #include "app/splash.h"
 #include "calculators/physics/conversions.h"
 #include "calculators/physics/forces.h"

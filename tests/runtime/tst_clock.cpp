@@ -3,7 +3,7 @@
 // counted from each timer's start, with no drift; the order of ticks due together; the stall
 // rule of a late wake-up; exact Intervals for tests.
 #include "runtime/clock.h"
-#include "support/session.h"
+#include "support/session.h" // rt::Pacing as a column type
 
 #include <QRegularExpression>
 #include <QStringList>

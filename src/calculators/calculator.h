@@ -18,8 +18,8 @@
 
 #include "runtime/arithmetic.h"
 #include "runtime/design.h"
-#include "runtime/form.h"
 #include "runtime/field_text.h"
+#include "runtime/form.h"
 
 #include <QString>
 #include <initializer_list>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the main window: the splash hand-over, the "?" menu, "Salir" and the close box.
-#include "app/main_window.h"
 #include "app/splash.h"
 #include "support/session.h"
 

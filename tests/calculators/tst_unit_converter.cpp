@@ -148,8 +148,9 @@ private Q_SLOTS:
         QFETCH(QString, to);
         QFETCH(QString, result);
         // Another row, filled on the left, converts at the first tick all the same.
-        const int row = Units.indexOf(from) % 4;
-        const QString otherLeft = Units[(row + 1) % 4], otherRight = Units[(row + 1) % 4 + 4];
+        const qsizetype row = Units.indexOf(from) % 4;
+        const QString& otherLeft = Units[(row + 1) % 4];
+        const QString& otherRight = Units[(row + 1) % 4 + 4];
         QVERIFY(test::type(*form, from, bad));
         QVERIFY(test::type(*form, otherLeft, "1"));
         QVERIFY(convert());
@@ -196,6 +197,8 @@ private Q_SLOTS:
         case 3:
             QTest::mouseDClick(form->textBox("Text1").widget(), Qt::LeftButton);
             break;
+        default:
+            QFAIL("no such way to end the retries");
         }
         session->advance(tick); // this tick ends the retries
         QVERIFY(test::type(*form, "Km/h", "72"));

@@ -52,6 +52,13 @@ QStringList snapshot(const rt::Form& form) {
     return rows;
 }
 
+// The artwork's file type in the resources: the SVG itself, or the PNG rendered at build time.
+#ifdef KINETRA_PNG_ARTWORK
+const QLatin1String artworkSuffix(".png");
+#else
+const QLatin1String artworkSuffix(".svg");
+#endif
+
 QLabel* labelWidget(const rt::Form& form, const QString& name) {
     return qobject_cast<QLabel*>(form.label(name).widget());
 }
@@ -302,9 +309,7 @@ private Q_SLOTS:
     void aboutPagePictures() {
         rt::Form& form = open(Page::About);
         for (QString path : {":/light_bulb.svg", ":/horseshoe_magnet.svg", ":/stop_sign.svg"}) {
-#ifdef KINETRA_PNG_ARTWORK
-            path.replace(QLatin1String(".svg"), QLatin1String(".png")); // rendered at build time
-#endif
+            path.replace(QLatin1String(".svg"), artworkSuffix);
             QVERIFY2(QFile::exists(path), qPrintable(path));
         }
         QVERIFY(!form.window()->windowIcon().pixmap(32, 32).isNull());
@@ -352,9 +357,7 @@ private Q_SLOTS:
         }
     }
 
-    void opensCentredAndUnchangedEveryTime_data() {
-        addPages();
-    }
+    void opensCentredAndUnchangedEveryTime_data() { addPages(); }
     void opensCentredAndUnchangedEveryTime() {
         QFETCH(Page, page);
         auto& main = session->open<MainWindow>();

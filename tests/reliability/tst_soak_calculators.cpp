@@ -2,8 +2,6 @@
 // A classroom day, in virtual time: the force calculators refusing a zero distance for an hour
 // while their boxes are answered, and the converter pressed ten thousand times. Afterwards the
 // same forms are open, no message box is left over, and the heap in use is back where it was.
-#include "app/main_window.h"
-#include "app/splash.h"
 #include "reliability/classroom.h"
 #include "support/session.h"
 
@@ -96,7 +94,7 @@ private Q_SLOTS:
                 session->settle();
                 before = heapInUse();
             }
-            const QString emptied = right[round % 4];
+            const QString& emptied = right[round % 4];
             QTest::mouseDClick(form.textBox(emptied).widget(), Qt::LeftButton);
             QCOMPARE(form.textBox(emptied).text(), QString());
             QVERIFY(test::click(form, "Convertir"));

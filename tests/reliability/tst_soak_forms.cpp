@@ -3,7 +3,6 @@
 // program run a thousand times from the splash to the main window's close box. Afterwards
 // exactly the forms expected are open, no message box is left over, and the heap in use is
 // back where it was.
-#include "app/main_window.h"
 #include "app/splash.h"
 #include "reliability/classroom.h"
 #include "support/session.h"

@@ -2,8 +2,6 @@
 // A classroom day, in virtual time: "Repetir" pressed ten thousand times on each animation,
 // with its timers running between presses. Afterwards the same forms are open, no message box
 // is left over, and the heap in use is back where it was.
-#include "app/main_window.h"
-#include "app/splash.h"
 #include "reliability/classroom.h"
 #include "support/session.h"
 

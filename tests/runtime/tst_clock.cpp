@@ -3,7 +3,7 @@
 // counted from each timer's start, with no drift; the order of ticks due together; the stall
 // rule of a late wake-up; exact Intervals for tests.
 #include "runtime/clock.h"
-#include "support/session.h"
+#include "support/session.h" // rt::Pacing as a column type
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,7 +24,7 @@ public:
         scheduler.setPacing(pacing);
     }
     int add(const QString& name, std::function<void()> also = {}) {
-        return scheduler.add([this, name, also] {
+        return scheduler.add([this, name, also = std::move(also)] {
             log << QStringLiteral("%1@%2").arg(name).arg(scheduler.now());
             if (also)
                 also();

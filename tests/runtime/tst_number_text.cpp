@@ -299,7 +299,8 @@ void TestNumberText::reads() {
     QFETCH(double, expected);
 
     const std::optional<double> value = NumberFromText(View(text));
-    QVERIFY2(value.has_value(), Abridged(text).constData());
+    if (!value)
+        QFAIL(("no number read from " + Abridged(text)).constData());
     QVERIFY2(SameBits(*value, expected),
              (Abridged(text) + " read " + Shortest(*value) + ", expected " + Shortest(expected)).constData());
 }

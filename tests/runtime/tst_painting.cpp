@@ -4,7 +4,6 @@
 // end points. The pictures are
 // read back from the window's backing store, as a screen shows it.
 #include "runtime/controls.h"
-#include "runtime/widgets.h"
 #include "support/session.h"
 
 #include <QImage>

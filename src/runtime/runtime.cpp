@@ -111,6 +111,7 @@ int Runtime::runProgram(const QString& icon, const std::function<void(Runtime&)>
 
 std::vector<Form*> Runtime::forms() const {
     std::vector<Form*> list;
+    list.reserve(forms_.size());
     for (const auto& f : forms_)
         list.push_back(f.get());
     return list;

@@ -201,7 +201,7 @@ private:
     struct Segment {
         QPoint from, to;
         QColor color;
-        bool shown;
+        bool shown = false;
         QRect bounds() const {
             return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                          QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));

@@ -337,6 +337,10 @@ Line::Line(Form& form, const ControlDesign& d, QWidget* parent)
                          QColor(d.foreRgb.value_or(qRgb(0, 0, 0))), visible_);
 }
 
+QWidget* Line::drawing() const {
+    return layer_;
+}
+
 void Line::setVisible(bool visible) {
     visible_ = visible;
     layer_->showLine(index_, visible);

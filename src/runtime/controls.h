@@ -38,6 +38,8 @@ public:
     // The control's own widget: none for timers, menus and lines (a container's lines are
     // drawn by its line layer). For the runtime and for tests.
     virtual QWidget* widget() const { return nullptr; }
+    // The widget that draws the control on its form: its own, or a line's layer.
+    virtual QWidget* drawing() const { return widget(); }
 
     int left() const { return left_; }
     int top() const { return top_; }
@@ -157,6 +159,7 @@ public:
     int y2() const { return y2_; }
     // The layer that draws the line; for the runtime and for tests.
     LineLayer* layer() const { return layer_; }
+    QWidget* drawing() const override;
     using Control::move;
     void move(int, int) override {} // a line keeps its design end points
     void setVisible(bool visible) override;

@@ -47,13 +47,6 @@ int frameKind(const FormDesign& d) {
     return int(d.border) * 2 + (d.controlBox ? 1 : 0);
 }
 
-// The widget that draws a control: its own, or for a line its container's line layer.
-QWidget* drawnBy(const Control& c) {
-    if (c.kind() == ControlKind::Line)
-        return static_cast<const Line&>(c).layer();
-    return c.widget();
-}
-
 } // namespace
 
 Form::Form(const FormDesign& design) : design_(design), context_(std::make_unique<QObject>()) {
@@ -176,7 +169,7 @@ void Form::build() {
 
     for (int level = 0; level <= 3; ++level)
         for (const auto& c : controls_)
-            if (QWidget* drawn = drawnBy(*c); drawn && layer(c->kind()) == level)
+            if (QWidget* drawn = c->drawing(); drawn && layer(c->kind()) == level)
                 drawn->raise();
 
     // Menus: entries join their menu; top-level menus pop up over this window.

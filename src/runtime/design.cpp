@@ -20,17 +20,8 @@ bool hasWidget(ControlKind kind) {
     return kind != ControlKind::Timer && kind != ControlKind::Menu && kind != ControlKind::Line;
 }
 
-// A design's picture (":/name.svg") among the resources: the SVG, or in a build that takes the
-// artwork as PNGs, its rendering at 100 % (":/name.png").
 bool inResources(const QString& picture) {
-#ifdef KINETRA_PNG_ARTWORK
-    QString png = picture;
-    if (png.endsWith(QLatin1String(".svg")))
-        png.chop(4);
-    return QFile::exists(png + QLatin1String(".png"));
-#else
-    return QFile::exists(picture);
-#endif
+    return QFile::exists(artworkFile(picture));
 }
 
 ControlDesign row(ControlKind kind, const QString& name, int left, int top, int width, int height,
@@ -109,6 +100,18 @@ ControlDesign Menu(const QString& name, const QString& caption) {
 }
 
 } // namespace design
+
+QString artworkFile(const QString& picture, QLatin1String suffix) {
+#ifdef KINETRA_PNG_ARTWORK
+    QString base = picture;
+    if (base.endsWith(QLatin1String(".svg")))
+        base.chop(4);
+    return base + suffix + QLatin1String(".png");
+#else
+    Q_UNUSED(suffix);
+    return picture;
+#endif
+}
 
 QStringList designFaults(const FormDesign& form) {
     QStringList faults;

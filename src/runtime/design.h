@@ -162,6 +162,11 @@ struct FormDesign {
 // when it is built.
 QStringList designFaults(const FormDesign& design);
 
+// The resource file that holds a design's picture (":/name.svg"): the SVG itself, or in a build
+// that takes the artwork as pictures rendered at build time, the rendering named by `suffix`
+// ("" at 100 %, "@2x" at 200 %): ":/name@2x.png".
+QString artworkFile(const QString& picture, QLatin1String suffix = QLatin1String(""));
+
 // The rows of a design table, named after the kinds of control. A form's design function
 // says `using namespace kinetra::rt::design;` and lists them.
 namespace design {

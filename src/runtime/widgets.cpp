@@ -312,10 +312,7 @@ struct Rendering {
 constexpr std::array<Rendering, 4> renderings{{{1.0, ""}, {1.25, "@1.25x"}, {1.5, "@1.5x"}, {2.0, "@2x"}}};
 
 QString renderingPath(const QString& svgPath, const Rendering& rendering) {
-    QString base = svgPath;
-    if (base.endsWith(QLatin1String(".svg")))
-        base.chop(4);
-    return base + QLatin1String(rendering.suffix) + QLatin1String(".png");
+    return artworkFile(svgPath, QLatin1String(rendering.suffix));
 }
 
 } // namespace

@@ -118,11 +118,10 @@ private Q_SLOTS:
         QTest::newRow("Form25 Label3")
             << Page::Help << u"Label3"_s
             << "        En algunos resultados extensos, puede darse el caso de que al final del mismo "
-               "aparezca "
-               "una expresión similar a la figura; esta expresión no tiene otro significado más que siendo "
-               "\"n\" el resultado, \"E\" indica que el numero \"n\" está multiplicado por 10, y 10 está "
-               "elevado potencialmente a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  indica "
-               "que el número 2345 está multiplicado por 10 elevado a +12  (que es 12).";
+               "aparezca una expresión similar a la figura; esta expresión no tiene otro significado más "
+               "que siendo \"n\" el resultado, \"E\" indica que el numero \"n\" está multiplicado por 10, y "
+               "10 está elevado potencialmente a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  "
+               "indica que el número 2345 está multiplicado por 10 elevado a +12  (que es 12).";
         QTest::newRow("Form25 Label5") << Page::Help << u"Label5"_s << u"2345"_s;
         QTest::newRow("Form25 Label6") << Page::Help << u"Label6"_s << u"x"_s;
         QTest::newRow("Form25 Label4") << Page::Help << u"Label4"_s << u"10"_s;
@@ -130,10 +129,9 @@ private Q_SLOTS:
         QTest::newRow("Form25 Label8")
             << Page::Help << u"Label8"_s
             << "        Debes recordar que todos los datos deben ser introducidos en el sistema "
-               "internacional  "
-               "de medida, no pudiendo mezclar en una ecuación metros con kilómetros, m/s con km/h, etc... "
-               "La "
-               "medida que debes aplicar se muestra al final de cada campo donde se introduce el dato.";
+               "internacional  de medida, no pudiendo mezclar en una ecuación metros con kilómetros, m/s "
+               "con km/h, etc... La medida que debes aplicar se muestra al final de cada campo donde se "
+               "introduce el dato.";
         QTest::newRow("Form25 Label9") << Page::Help << u"Label9"_s << u"m/s"_s;
         QTest::newRow("Form25 Command1") << Page::Help << u"Command1"_s << u""_s;
         QTest::newRow("Form25 Text1") << Page::Help << u"Text1"_s << u""_s;

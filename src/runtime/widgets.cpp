@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/widgets.h"
 
+#include "runtime/palette.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -74,6 +76,10 @@ QSize textSize(const QFont& font, const QString& text) {
 }
 
 FormStyle::FormStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void FormStyle::polish(QPalette& palette) {
+    palette = classicPalette();
+}
 
 QIcon FormStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
     if (which != SP_ToolBarHorizontalExtensionButton)

@@ -47,12 +47,15 @@ QIcon windowIcon(const QString& path);
 // Fusion, with the menu bar's overflow arrow drawn in code. Fusion reads that arrow from an image
 // file when a menu bar is made, and the first image read looks through every image-format plugin
 // and loads some (libjpeg among them): milliseconds of the moment the main window replaces the
-// splash.
+// splash. The program's palette it polishes is the classic one, whatever the desktop's theme
+// gives, so that no window mixes its design's colours with the desktop's.
 class FormStyle final : public QProxyStyle {
     Q_OBJECT
 
 public:
     FormStyle();
+    using QProxyStyle::polish;
+    void polish(QPalette& palette) override;
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

@@ -27,36 +27,36 @@ constexpr QRgb kPlaceholder = qRgb(96, 96, 96); // 6.3:1 against a field
 
 QPalette classicPalette() {
     static const QPalette classic = [] {
-    QPalette palette;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const bool disabled = group == QPalette::Disabled;
-        const QColor text(disabled ? kDisabledText : kText);
-        palette.setColor(group, QPalette::Window, QColor(kFace));
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::Button, QColor(kFace));
-        palette.setColor(group, QPalette::ButtonText, text);
-        // A disabled field is greyed as a whole: its face shows through.
-        palette.setColor(group, QPalette::Base, QColor(disabled ? kFace : kField));
-        palette.setColor(group, QPalette::AlternateBase, QColor(kFace));
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::BrightText, QColor(kField));
-        palette.setColor(group, QPalette::PlaceholderText, QColor(kPlaceholder));
-        palette.setColor(group, QPalette::Light, QColor(kField));
-        palette.setColor(group, QPalette::Midlight, QColor(kMidlight));
-        palette.setColor(group, QPalette::Mid, QColor(kMid));
-        palette.setColor(group, QPalette::Dark, QColor(kShadow));
-        palette.setColor(group, QPalette::Shadow, QColor(kText));
-        palette.setColor(group, QPalette::Highlight, QColor(kSelection));
-        palette.setColor(group, QPalette::HighlightedText, QColor(kField));
-        palette.setColor(group, QPalette::ToolTipBase, QColor(kTipBack));
-        palette.setColor(group, QPalette::ToolTipText, QColor(kText));
-        palette.setColor(group, QPalette::Link, QColor(kLink));
-        palette.setColor(group, QPalette::LinkVisited, QColor(kVisitedLink));
+        QPalette palette;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const bool disabled = group == QPalette::Disabled;
+            const QColor text(disabled ? kDisabledText : kText);
+            palette.setColor(group, QPalette::Window, QColor(kFace));
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::Button, QColor(kFace));
+            palette.setColor(group, QPalette::ButtonText, text);
+            // A disabled field is greyed as a whole: its face shows through.
+            palette.setColor(group, QPalette::Base, QColor(disabled ? kFace : kField));
+            palette.setColor(group, QPalette::AlternateBase, QColor(kFace));
+            palette.setColor(group, QPalette::Text, text);
+            palette.setColor(group, QPalette::BrightText, QColor(kField));
+            palette.setColor(group, QPalette::PlaceholderText, QColor(kPlaceholder));
+            palette.setColor(group, QPalette::Light, QColor(kField));
+            palette.setColor(group, QPalette::Midlight, QColor(kMidlight));
+            palette.setColor(group, QPalette::Mid, QColor(kMid));
+            palette.setColor(group, QPalette::Dark, QColor(kShadow));
+            palette.setColor(group, QPalette::Shadow, QColor(kText));
+            palette.setColor(group, QPalette::Highlight, QColor(kSelection));
+            palette.setColor(group, QPalette::HighlightedText, QColor(kField));
+            palette.setColor(group, QPalette::ToolTipBase, QColor(kTipBack));
+            palette.setColor(group, QPalette::ToolTipText, QColor(kText));
+            palette.setColor(group, QPalette::Link, QColor(kLink));
+            palette.setColor(group, QPalette::LinkVisited, QColor(kVisitedLink));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        palette.setColor(group, QPalette::Accent, QColor(kSelection));
+            palette.setColor(group, QPalette::Accent, QColor(kSelection));
 #endif
-    }
-    return palette;
+        }
+        return palette;
     }();
     return classic;
 }

@@ -232,7 +232,8 @@ private Q_SLOTS:
         QFETCH(QRgb, text);
         QFETCH(QRgb, back);
         QFETCH(double, ratio);
-        QVERIFY2(std::abs(contrast(text, back) - ratio) < 0.01, qPrintable(QString::number(contrast(text, back))));
+        QVERIFY2(std::abs(contrast(text, back) - ratio) < 0.01,
+                 qPrintable(QString::number(contrast(text, back))));
     }
 
     // Every form, opened under a dark theme: its texts readable, its backgrounds the classic ones.
@@ -263,7 +264,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QRgb>("ink");
         QTest::newRow("splash's author") << test::Way{{}, "Form23"} << u"Label5"_s << QRgb(0x404000);
-        QTest::newRow("author page's name") << test::Way{{"menu:Autor"}, "Form24"} << u"Label2"_s << QRgb(0x004040);
+        QTest::newRow("author page's name")
+            << test::Way{{"menu:Autor"}, "Form24"} << u"Label2"_s << QRgb(0x004040);
     }
     void designColoursReadable() {
         QFETCH(test::Way, way);
@@ -276,8 +278,8 @@ private Q_SLOTS:
         auto* shown = window->findChild<QLabel*>(label);
         QVERIFY(shown);
         const Reading r = read(window->grab().toImage(), textArea(shown, window).area);
-        qInfo("%s: ink %s on %s, %.2f:1", qPrintable(label), qPrintable(rgbText(r.ink)), qPrintable(rgbText(r.back)),
-              r.ratio);
+        qInfo("%s: ink %s on %s, %.2f:1", qPrintable(label), qPrintable(rgbText(r.ink)),
+              qPrintable(rgbText(r.back)), r.ratio);
         QCOMPARE(rgbText(r.back), rgbText(kFace));
         QCOMPARE(rgbText(r.ink), rgbText(ink));
         QVERIFY(r.ratio >= 4.5);
@@ -318,7 +320,8 @@ private Q_SLOTS:
         menu->close();
         test::Session::settle();
 
-        QToolTip::showText(main->window()->mapToGlobal(QPoint(10, 10)), u"1,98483795166016E+20"_s, main->window());
+        QToolTip::showText(main->window()->mapToGlobal(QPoint(10, 10)), u"1,98483795166016E+20"_s,
+                           main->window());
         QWidget* tip = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->inherits("QTipLabel") && w->isVisible())

@@ -81,26 +81,31 @@ private Q_SLOTS:
 // --- Form3 ------------------------------------------------------------------------------------
 
 // From a shown weight of 9,8 (mass 1), the mass is typed over; the next tick, 550 ms after the
-// last, shows the result, or keeps 9,8 when the tick is abandoned.
+// last, shows the result, or, when it cannot compute one, empties the weight: no 9,8 stays beside
+// a mass it did not come from. A mass that is not a number is marked; an empty one is not.
 void TestWeightVelocity::weight_data() {
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("weight");
-    QTest::newRow("whole kilograms") << u"70"_s << u"686"_s;
-    QTest::newRow("decimal comma") << u"2,5"_s << u"24,5"_s;
-    QTest::newRow("negative") << u"-10"_s << u"-98"_s;
-    QTest::newRow("zero") << u"0"_s << u"0"_s;
-    QTest::newRow("blanks around") << u" 12 "_s << u"117,6"_s;
-    QTest::newRow("exponent") << u"1E3"_s << u"9800"_s;
-    QTest::newRow("emptied") << u""_s << u""_s;
-    QTest::newRow("letters") << u"abc"_s << u"9,8"_s;
-    QTest::newRow("one blank") << u" "_s << u"9,8"_s;
-    QTest::newRow("too large to read") << u"1E309"_s << u"9,8"_s;
-    QTest::newRow("weight overflows") << u"1E308"_s << u"9,8"_s;
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("whole kilograms") << u"70"_s << u"686"_s << false;
+    QTest::newRow("decimal comma") << u"2,5"_s << u"24,5"_s << false;
+    QTest::newRow("point typed, a comma") << u"70.5"_s << u"690,9"_s << false;
+    QTest::newRow("negative") << u"-10"_s << u"-98"_s << false;
+    QTest::newRow("zero") << u"0"_s << u"0"_s << false;
+    QTest::newRow("blanks around") << u" 12 "_s << u"117,6"_s << false;
+    QTest::newRow("exponent") << u"1E3"_s << u"9800"_s << false;
+    QTest::newRow("emptied") << u""_s << u""_s << false;
+    QTest::newRow("letters") << u"abc"_s << u""_s << true;
+    QTest::newRow("one blank") << u" "_s << u""_s << true;
+    QTest::newRow("sign alone") << u"-"_s << u""_s << true;
+    QTest::newRow("too large to read") << u"1E309"_s << u""_s << true;
+    QTest::newRow("weight overflows") << u"1E308"_s << u""_s << false;
 }
 
 void TestWeightVelocity::weight() {
     QFETCH(QString, mass);
     QFETCH(QString, weight);
+    QFETCH(bool, marked);
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
@@ -113,9 +118,18 @@ void TestWeightVelocity::weight() {
     QVERIFY(test::type(form, "Masa", mass));
     session->advance(weightTick - 1);
     QCOMPARE(text(form, "Text2"), "9,8");
+    QVERIFY(!form.textBox("Text1").marked()); // not before the tick reads it
     session->advance(1);
     QCOMPARE(text(form, "Text2"), weight);
-    QCOMPARE(text(form, "Text1"), mass);
+    QCOMPARE(text(form, "Text1"), QString(mass).replace('.', ','));
+    QCOMPARE(form.textBox("Text1").marked(), marked);
+    QVERIFY(!form.textBox("Text2").marked());
+    // The timer goes on: a mass again gives its weight, and the mark goes with the first text
+    // that reads as a number.
+    QVERIFY(test::type(form, "Masa", "2"));
+    QVERIFY(!form.textBox("Text1").marked());
+    session->advance(weightTick);
+    QCOMPARE(text(form, "Text2"), "19,6");
 }
 
 void TestWeightVelocity::weightResultTypedIsReplaced_data() {
@@ -205,23 +219,25 @@ void TestWeightVelocity::longWeightShowsItsBeginning() {
 // --- Form13 -----------------------------------------------------------------------------------
 
 // From a shown velocity of 0 (all three inputs "0"), the inputs are typed over; the next tick,
-// 1045 ms after the last, shows the result, or keeps 0 when the tick is abandoned.
+// 1045 ms after the last, shows the result, or empties the velocity when it cannot compute one.
+// The first input that is not a number is marked.
 void TestWeightVelocity::velocity_data() {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("acceleration");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("velocity");
-    QTest::newRow("whole numbers") << u"2"_s << u"3"_s << u"4"_s << u"14"_s;
-    QTest::newRow("decimal comma") << u"1,5"_s << u"2"_s << u"3"_s << u"7,5"_s;
-    QTest::newRow("negative acceleration") << u"10"_s << u"-2"_s << u"3"_s << u"4"_s;
-    QTest::newRow("initial empty, others not numbers") << u""_s << u"x"_s << u"y"_s << u""_s;
-    QTest::newRow("acceleration empty") << u"abc"_s << u""_s << u"4"_s << u""_s;
-    QTest::newRow("time empty") << u"2"_s << u"3"_s << u""_s << u""_s;
-    QTest::newRow("initial not a number") << u"abc"_s << u"3"_s << u"4"_s << u"0"_s;
-    QTest::newRow("acceleration a blank") << u"2"_s << u" "_s << u"4"_s << u"0"_s;
-    QTest::newRow("time not a number") << u"2"_s << u"3"_s << u"4s"_s << u"0"_s;
-    QTest::newRow("product overflows") << u"1"_s << u"1E308"_s << u"10"_s << u"0"_s;
-    QTest::newRow("sum overflows") << u"1,7E308"_s << u"1E308"_s << u"1"_s << u"0"_s;
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("whole numbers") << u"2"_s << u"3"_s << u"4"_s << u"14"_s << u""_s;
+    QTest::newRow("decimal comma") << u"1,5"_s << u"2"_s << u"3"_s << u"7,5"_s << u""_s;
+    QTest::newRow("negative acceleration") << u"10"_s << u"-2"_s << u"3"_s << u"4"_s << u""_s;
+    QTest::newRow("initial empty, others not numbers") << u""_s << u"x"_s << u"y"_s << u""_s << u""_s;
+    QTest::newRow("acceleration empty") << u"abc"_s << u""_s << u"4"_s << u""_s << u""_s;
+    QTest::newRow("time empty") << u"2"_s << u"3"_s << u""_s << u""_s << u""_s;
+    QTest::newRow("initial not a number") << u"abc"_s << u"3"_s << u"4"_s << u""_s << u"Text1"_s;
+    QTest::newRow("acceleration a blank") << u"2"_s << u" "_s << u"4"_s << u""_s << u"Text2"_s;
+    QTest::newRow("time not a number") << u"2"_s << u"3"_s << u"4s"_s << u""_s << u"Text3"_s;
+    QTest::newRow("product overflows") << u"1"_s << u"1E308"_s << u"10"_s << u""_s << u""_s;
+    QTest::newRow("sum overflows") << u"1,7E308"_s << u"1E308"_s << u"1"_s << u""_s << u""_s;
 }
 
 void TestWeightVelocity::velocity() {
@@ -229,6 +245,7 @@ void TestWeightVelocity::velocity() {
     QFETCH(QString, acceleration);
     QFETCH(QString, time);
     QFETCH(QString, velocity);
+    QFETCH(QString, marked);
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
@@ -243,6 +260,13 @@ void TestWeightVelocity::velocity() {
     QCOMPARE(text(form, "Text4"), "0");
     session->advance(1);
     QCOMPARE(text(form, "Text4"), velocity);
+    for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
+        QCOMPARE(form.textBox(field).marked(), marked == QLatin1String(field));
+
+    // Numbers again: the velocity is back at the next tick.
+    QVERIFY(fillVelocity(form, "1", "2", "3"));
+    session->advance(velocityTick);
+    QCOMPARE(text(form, "Text4"), "7");
 }
 
 void TestWeightVelocity::velocityResultIsLocked() {

@@ -7,6 +7,9 @@
 #include "calculators/gravitation_calculator.h"
 #include "support/session.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <memory>
@@ -318,6 +321,37 @@ private Q_SLOTS:
         QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(interval);
         QCOMPARE(force(form), shown);
+    }
+
+    // Earth and Moon: a force too long for its field shows its exponent, rounded to the digits
+    // that fit; a copy, a screen reader and the tooltip give the whole text, and with the focus
+    // the field shows it as it is.
+    void longForceShowsItsExponent() {
+        rt::Form& form = open(Law::Gravitation);
+        QVERIFY(fill(form, Law::Gravitation, "5,97E24", "7,35E22", "3,84E8"));
+        session->advance(sheet(Law::Gravitation).interval);
+        // 6,67E-11 . 5,97E24 . 7,35E22 / 3,84E8² = 1,98483795166016E+20
+        const QString whole = "1,98483795166016E+20";
+        const rt::TextBox& result = form.textBox("Text4");
+        QCOMPARE(result.text(), whole);
+        // Eleven digits fit in the field's 105 pixels: 1,9848379516|6016 rounded up.
+        QCOMPARE(test::shownText(result), QString("1,9848379517E+20"));
+        QCOMPARE(result.widget()->toolTip(), whole);
+        QCOMPARE(test::spokenValue(result), whole);
+        QCOMPARE(test::spokenDescription(result), QString()); // the tooltip is not read twice
+
+        auto* edit = qobject_cast<QLineEdit*>(result.widget());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), whole);
+
+        // A force that fits is shown as it is, with no tooltip.
+        QVERIFY(fill(form, Law::Gravitation, "1000000", "1000000", "1"));
+        session->advance(sheet(Law::Gravitation).interval);
+        QCOMPARE(test::shownText(result), QString("66,7"));
+        QCOMPARE(result.widget()->toolTip(), QString());
     }
 
     // The clear button empties the four fields; the timer goes on.

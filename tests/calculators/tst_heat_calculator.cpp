@@ -152,7 +152,8 @@ private Q_SLOTS:
     void editedComboTextDeselects() {
         QVERIFY(pick("Agua: 4180"));
         session->advance(materialTick);
-        QVERIFY(test::type(materials(), "Madera"));
+        QVERIFY(test::type(materials(), "Madera (aprox.)"));
+        QCOMPARE(materials()->currentText(), QString("Madera (aprox.)")); // a name: "." stays "."
         QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
         QVERIFY(test::type(*form, SpecificHeat, "1760"));
         session->advance(1000);

@@ -93,6 +93,40 @@ private Q_SLOTS:
         QCOMPARE(text(from), typed);
     }
 
+    // A converted value too long for its field is shown with the digits that fit, rounded; its
+    // whole text stays for a copy, a screen reader and the tooltip. The right fields are 97
+    // pixels wide, the left ones 89.
+    void longValuesFitTheirFields_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("100 km/h") << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s
+                                  << u"27,777777777778"_s;
+        QTest::newRow("10 N") << u"N"_s << u"10"_s << u"Kp"_s << u"1,02040816326531"_s << u"1,020408163265"_s;
+        QTest::newRow("100000 Pa") << u"Pa"_s << u"100000"_s << u"atm"_s << u"0,986923266716013"_s
+                                   << u"0,986923266716"_s;
+        QTest::newRow("1 Pa") << u"Pa"_s << u"1"_s << u"atm"_s << u"9,86923266716013E-06"_s
+                              << u"9,86923267E-06"_s;
+        QTest::newRow("fits") << u"Km/h"_s << u"36"_s << u"m/s"_s << u"10"_s << u"10"_s;
+    }
+    void longValuesFitTheirFields() {
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, to);
+        QFETCH(QString, whole);
+        QFETCH(QString, shown);
+        QVERIFY(test::type(*form, from, typed));
+        QVERIFY(convert());
+        session->advance(tick);
+        const rt::TextBox& field = form->textBox(Fields[Units.indexOf(to)]);
+        QCOMPARE(field.text(), whole);
+        QCOMPARE(test::shownText(field), shown);
+        QCOMPARE(test::spokenValue(field), whole);
+        QCOMPARE(field.widget()->toolTip(), shown == whole ? QString() : whole);
+    }
+
     void onePressFillsEveryRow() {
         QVERIFY(test::type(*form, "Km/h", "36"));
         QVERIFY(test::type(*form, "N", "9,8"));

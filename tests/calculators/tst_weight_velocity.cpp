@@ -9,8 +9,12 @@
 #include "support/session.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace kinetra;
@@ -58,6 +62,8 @@ private Q_SLOTS:
 
     void weight_data();
     void weight();
+    void markedMass_data();
+    void markedMass();
     void weightResultTypedIsReplaced_data();
     void weightResultTypedIsReplaced();
     void weightClearButton();
@@ -130,6 +136,64 @@ void TestWeightVelocity::weight() {
     QVERIFY(!form.textBox("Text1").marked());
     session->advance(weightTick);
     QCOMPARE(text(form, "Text2"), "19,6");
+}
+
+// A mass that is no number is marked at the tick that reads it: a pale red field with black
+// text (a contrast of at least 4.5 to 1), which a screen reader describes as "no es un número".
+// A point typed becomes a comma; a pasted text is kept as it is, and marked.
+void TestWeightVelocity::markedMass_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("letters typed") << u"abc"_s << false << u"abc"_s << true;
+    QTest::newRow("point typed") << u"70.5"_s << false << u"70,5"_s << false;
+    QTest::newRow("point pasted") << u"70.5"_s << true << u"70.5"_s << true;
+    QTest::newRow("comma pasted") << u"70,5"_s << true << u"70,5"_s << false;
+}
+
+void TestWeightVelocity::markedMass() {
+    QFETCH(QString, typed);
+    QFETCH(bool, paste);
+    QFETCH(QString, held);
+    QFETCH(bool, marked);
+    auto* opened = open<WeightCalculator>();
+    QVERIFY(opened);
+    auto& form = *opened;
+    rt::TextBox& mass = form.textBox("Text1");
+    auto* edit = qobject_cast<QLineEdit*>(mass.widget());
+    const QColor base = edit->palette().color(QPalette::Base);
+    if (paste) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QVERIFY(test::type(form, "Masa", typed));
+    }
+    QCOMPARE(mass.text(), held);
+    session->advance(weightTick);
+    QCOMPARE(mass.marked(), marked);
+    QCOMPARE(text(form, "Text2"), marked ? QString() : u"690,9"_s);
+    QCOMPARE(test::spokenDescription(mass), marked ? u"no es un número"_s : QString());
+    if (marked) {
+        const QColor back = edit->palette().color(QPalette::Base);
+        const QColor fore = edit->palette().color(QPalette::Text);
+        QVERIFY(back.red() > back.green() && back.red() > back.blue()); // a red
+        // WCAG contrast: (L1 + 0.05) / (L2 + 0.05) from the relative luminances.
+        auto luminance = [](const QColor& c) {
+            auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double lighter = std::max(luminance(back), luminance(fore));
+        const double darker = std::min(luminance(back), luminance(fore));
+        QVERIFY((lighter + 0.05) / (darker + 0.05) >= 4.5);
+    }
+    // A number again: the mark goes at once, before any tick.
+    QVERIFY(test::type(form, "Masa", "1"));
+    QVERIFY(!mass.marked());
+    QCOMPARE(edit->palette().color(QPalette::Base), base);
+    QCOMPARE(test::spokenDescription(mass), QString());
 }
 
 void TestWeightVelocity::weightResultTypedIsReplaced_data() {

@@ -9,8 +9,12 @@
 //     order each formula states (the physics lives in calculators/physics as functions of
 //     numbers, free of widgets: a handler reads its fields, then calls it).
 //  4. A result is written as TextFromNumber gives it.
-//  5. A text that is not a number, a division by zero or an overflow abandons the tick
-//     silently: what it wrote stays, the next tick tries again.
+//  5. A tick that cannot compute its results (an input empty, a text that is not a number,
+//     a division by zero, an overflow) empties the result fields it would have written and
+//     ends there, with no message: no result stays beside inputs it did not come from. An
+//     input whose text is not a number is marked (a pale red field, "no es un número" to a
+//     screen reader) until its text reads as a number again. The timer goes on; the next tick
+//     tries again.
 //  6. The clear button, a caption-less 375x375 button, empties the fields one after the
 //     other in the calculator's order; the timer goes on.
 //  7. "?" shows the calculator's explanation modally; the calculator keeps ticking beneath.
@@ -20,9 +24,11 @@
 #include "runtime/design.h"
 #include "runtime/field_text.h"
 #include "runtime/form.h"
+#include "runtime/number_text.h"
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 namespace kinetra {
 
@@ -37,8 +43,34 @@ protected:
 
     // Convention 2.
     bool isEmpty(const QString& field) const { return textBox(field).text().isEmpty(); }
-    // Convention 3: a field's number, or the tick is abandoned.
-    Real number(const QString& field) const { return rt::NumberFromText(textBox(field).text()); }
+    // Convention 3: a field's number. An empty field abandons the tick; so does a text that is
+    // not a number, which marks the field (convention 5).
+    Real number(const QString& field) const {
+        rt::TextBox& box = textBox(field);
+        const std::optional<double> value = kinetra::NumberFromText(box.text().toStdString());
+        if (!value) {
+            box.setMarked(!box.text().isEmpty());
+            abandon();
+        }
+        return *value;
+    }
+    // Convention 5: a tick that needs these inputs ends here when one of them is empty.
+    void needs(std::initializer_list<const char*> inputs) const {
+        for (const char* input : inputs)
+            if (isEmpty(QString::fromLatin1(input)))
+                abandon();
+    }
+    // Convention 5: runs the part of a tick that computes and writes `results`; when it cannot
+    // finish, the results are emptied and the tick ends.
+    template <class Computation>
+    void compute(std::initializer_list<const char*> results, Computation computation) {
+        try {
+            computation();
+        } catch (const Abandoned&) {
+            clear(results);
+            throw;
+        }
+    }
     // Convention 4.
     void write(const QString& field, Real value) {
         textBox(field).setText(rt::TextFromNumber(value.value()));

@@ -76,15 +76,16 @@ void HeatCalculator::materialTick() {
         write("Text2", fromUtf8(physics::materials[size_t(index)].specificHeat));
 }
 
-// Only with all four inputs filled; nothing empties the result.
+// With all four inputs filled; nothing while one of them is missing or no number.
 void HeatCalculator::heatTick() {
-    if (isEmpty("Text1") || isEmpty("Text2") || isEmpty("Text3") || isEmpty("Text4"))
-        return;
-    const Real mass = number("Text1");
-    const Real specificHeat = number("Text2");
-    const Real finalTemperature = number("Text3");
-    const Real initialTemperature = number("Text4");
-    write("Text5", physics::heat(mass, specificHeat, finalTemperature, initialTemperature));
+    compute({"Text5"}, [this] {
+        needs({"Text1", "Text2", "Text3", "Text4"});
+        const Real mass = number("Text1");
+        const Real specificHeat = number("Text2");
+        const Real finalTemperature = number("Text3");
+        const Real initialTemperature = number("Text4");
+        write("Text5", physics::heat(mass, specificHeat, finalTemperature, initialTemperature));
+    });
 }
 
 // The fields, then the combo's text: that leaves no material selected.

@@ -12,19 +12,23 @@ InverseSquareCalculator::InverseSquareCalculator(const rt::FormDesign& design, L
     : Calculator(design), law_(std::move(law)) {}
 
 void InverseSquareCalculator::recompute() {
-    // A missing input writes nothing: the force on display stays.
-    if (isEmpty("Text3") || isEmpty("Text1") || isEmpty("Text2"))
-        return;
-    // The distance is tested before the charges or masses are read.
-    const Real distance = number("Text3");
-    if (!physics::isSeparation(distance)) {
-        refuseDistance();
-        return;
-    }
-    const Real constant = law_.constant();
-    const Real first = number("Text1");
-    const Real second = number("Text2");
-    write("Text4", physics::inverseSquareForce(constant, first, second, distance));
+    compute({"Text4"}, [this] {
+        // A missing input: no force, and no distance is tested.
+        needs({"Text3", "Text1", "Text2"});
+        // The distance is tested before the charges or masses are read, once the student has
+        // left the field: "0" on the way to "0,03" is not refused.
+        const Real distance = number("Text3");
+        if (!physics::isSeparation(distance)) {
+            if (textBox("Text3").hasFocus())
+                abandon();
+            refuseDistance();
+            return;
+        }
+        const Real constant = law_.constant();
+        const Real first = number("Text1");
+        const Real second = number("Text2");
+        write("Text4", physics::inverseSquareForce(constant, first, second, distance));
+    });
 }
 
 void InverseSquareCalculator::clearFields() {
@@ -32,11 +36,13 @@ void InverseSquareCalculator::clearFields() {
 }
 
 void InverseSquareCalculator::refuseDistance() {
-    // The timer rests while the message is open, so that only one box is ever shown; the
-    // fields are emptied once it is closed, and the ticks start again from then.
+    // The timer rests while the message is open, so that only one box is ever shown. Once it
+    // is closed the distance and the force go, the charges or masses stay, and the focus is
+    // in the distance again; the ticks start again from then.
     timer("Timer1").setEnabled(false);
     messageBox(law_.refusal, law_.style, law_.title, [this] {
-        clearFields();
+        clear({"Text3", "Text4"});
+        textBox("Text3").setFocus();
         timer("Timer1").setEnabled(true);
     });
 }

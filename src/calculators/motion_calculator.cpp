@@ -105,18 +105,21 @@ rt::FormDesign MotionCalculator::design() {
 
 MotionCalculator::MotionCalculator() : Calculator(design()) {}
 
-// Every 1.5 s, once all five inputs hold text: the abscissa reached, in metres, and the
-// kilometres read back from the metre text, so from its 15 significant digits.
+// Every 1.5 s, once all five inputs hold numbers: the abscissa reached, in metres, and the
+// kilometres read back from the metre text, so from its 15 significant digits. Both, or
+// neither while an input is missing or no number.
 void MotionCalculator::positionTick() {
-    if (isEmpty("text2") || isEmpty("text3") || isEmpty("text4") || isEmpty("text5") || isEmpty("text6"))
-        return;
-    const Real initialVelocity = number("text2");
-    const Real initialAbscissa = number("text3");
-    const Real acceleration = number("text4");
-    const Real initialTime = number("text5");
-    const Real finalTime = number("text6");
-    write("Text7", physics::position(initialAbscissa, initialVelocity, acceleration, initialTime, finalTime));
-    write("text1", physics::kilometres(number("Text7")));
+    compute({"Text7", "text1"}, [this] {
+        needs({"text2", "text3", "text4", "text5", "text6"});
+        const Real initialVelocity = number("text2");
+        const Real initialAbscissa = number("text3");
+        const Real acceleration = number("text4");
+        const Real initialTime = number("text5");
+        const Real finalTime = number("text6");
+        write("Text7",
+              physics::position(initialAbscissa, initialVelocity, acceleration, initialTime, finalTime));
+        write("text1", physics::kilometres(number("Text7")));
+    });
 }
 
 // Every 1.25 s: the equation, rebuilt from the texts as they stand.

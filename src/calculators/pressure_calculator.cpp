@@ -38,23 +38,36 @@ rt::FormDesign PressureCalculator::design() {
 
 PressureCalculator::PressureCalculator() : Calculator(design()) {}
 
-// Force and surface are read once; the pressure is read where a branch tests it. Each tick
-// writes at most one field.
+// Whether force and surface are empty is read once; the pressure is read where a branch
+// tests it. Each tick writes at most one field, and a branch that cannot compute leaves the
+// field it solves for empty.
 void PressureCalculator::tick() {
-    const QString force = textBox("Text1").text();
-    const QString surface = textBox("Text2").text();
+    const bool force = !isEmpty("Text1");
+    const bool surface = !isEmpty("Text2");
 
     // 1. Nothing to solve from: the pressure goes.
-    if (force.isEmpty() && surface.isEmpty())
+    if (!force && !surface)
         write("Text3", QString());
 
     // 2. Solve for the one that is missing.
-    if (!force.isEmpty() && !surface.isEmpty())
-        write("Text3", physics::pressure(rt::NumberFromText(force), rt::NumberFromText(surface)));
-    else if (force.isEmpty() && !surface.isEmpty() && !isEmpty("Text3"))
-        write("Text1", physics::forceFromPressure(number("Text3"), rt::NumberFromText(surface)));
-    else if (!force.isEmpty() && surface.isEmpty() && !isEmpty("Text3"))
-        write("Text2", physics::surfaceFromPressure(rt::NumberFromText(force), number("Text3")));
+    if (force && surface)
+        compute({"Text3"}, [this] {
+            const Real f = number("Text1");
+            const Real s = number("Text2");
+            write("Text3", physics::pressure(f, s));
+        });
+    else if (!force && surface && !isEmpty("Text3"))
+        compute({"Text1"}, [this] {
+            const Real s = number("Text2");
+            const Real p = number("Text3");
+            write("Text1", physics::forceFromPressure(p, s));
+        });
+    else if (force && !surface && !isEmpty("Text3"))
+        compute({"Text2"}, [this] {
+            const Real f = number("Text1");
+            const Real p = number("Text3");
+            write("Text2", physics::surfaceFromPressure(f, p));
+        });
 }
 
 void PressureCalculator::clearFields() {

@@ -4,14 +4,38 @@
 
 #include "calculators/physics/conversions.h"
 
+#include <array>
+
 namespace kinetra {
 
 namespace {
-// A field of the converter, named by its unit's label; a double-click empties it.
+// The two fields of each row: speed, force, pressure, temperature.
+constexpr std::array<std::array<const char*, 2>, 4> rows{
+    {{"Text1", "Text8"}, {"Text2", "Text9"}, {"Text3", "Text10"}, {"Text4", "Text11"}}};
+
+// The other field of a field's row.
+QString partner(const QString& field) {
+    for (const auto& [left, right] : rows) {
+        if (field == QLatin1String(left))
+            return QString::fromLatin1(right);
+        if (field == QLatin1String(right))
+            return QString::fromLatin1(left);
+    }
+    return {};
+}
+
+// A field of the converter, named by its unit's label; a double-click empties it. A value the
+// student types or pastes into it makes the other field of its row stale: that one goes, so
+// that the next "Convertir" fills it from this one and a row never shows two values that
+// disagree. A field the student empties leaves the other as it is.
 rt::ControlDesign UnitField(const QString& name, int left, int top, int width, int height,
                             const QString& label) {
     rt::ControlDesign row = rt::design::TextBox(name, left, top, width, height).labelledBy(label);
     row.handler = [name](rt::Form& form) { form.textBox(name).setText(QString()); };
+    row.editHandler = [name](rt::Form& form) {
+        if (!form.textBox(name).text().isEmpty())
+            form.textBox(partner(name)).setText(QString());
+    };
     return row;
 }
 } // namespace

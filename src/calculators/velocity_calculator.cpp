@@ -55,14 +55,13 @@ VelocityCalculator::VelocityCalculator() : Calculator(design()) {}
 
 // The velocity reached, once all three values are typed; nothing while one of them is missing.
 void VelocityCalculator::tick() {
-    if (!isEmpty("Text1") && !isEmpty("Text2") && !isEmpty("Text3")) {
+    compute({"Text4"}, [this] {
+        needs({"Text1", "Text2", "Text3"});
         const Real initial = number("Text1");
         const Real acceleration = number("Text2");
         const Real time = number("Text3");
         write("Text4", physics::finalVelocity(initial, acceleration, time));
-    } else {
-        write("Text4", QString());
-    }
+    });
 }
 
 void VelocityCalculator::clearFields() {

@@ -43,12 +43,12 @@ rt::FormDesign WeightCalculator::design() {
 
 WeightCalculator::WeightCalculator() : Calculator(design()) {}
 
-// The weight of the mass typed, or nothing while no mass is typed.
+// The weight of the mass typed, or nothing while no mass is typed or it is no number.
 void WeightCalculator::tick() {
-    if (!isEmpty("Text1"))
+    compute({"Text2"}, [this] {
+        needs({"Text1"});
         write("Text2", physics::weight(number("Text1")));
-    else
-        write("Text2", QString());
+    });
 }
 
 void WeightCalculator::clearFields() {

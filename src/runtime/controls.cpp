@@ -3,6 +3,7 @@
 
 #include "runtime/arithmetic.h"
 #include "runtime/form.h"
+#include "runtime/number_text.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
@@ -106,7 +107,7 @@ void Control::raise(const Handler& handler) {
 // ---------------------------------------------------------------------------------------------
 
 TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
-    : Control(form, d), edit_(new FieldEdit(parent)) {
+    : Control(form, d), edit_(new FieldEdit(parent, true)) {
     edit_->setFont(fontFor(form, d));
     edit_->setText(d.caption);
     edit_->setReadOnly(d.isLocked);
@@ -117,6 +118,13 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
     if (d.handler)
         QObject::connect(edit_, &FieldEdit::doubleClicked, form.context(),
                          [this, handler = d.handler] { raise(handler); });
+    if (d.editHandler)
+        QObject::connect(edit_, &QLineEdit::textEdited, form.context(),
+                         [this, handler = d.editHandler] { raise(handler); });
+    QObject::connect(edit_, &QLineEdit::textChanged, form.context(), [this](const QString& text) {
+        if (marked_ && (text.isEmpty() || kinetra::NumberFromText(text.toStdString())))
+            setMarked(false);
+    });
     setUp(edit_);
 }
 
@@ -129,10 +137,39 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString& text) {
-    if (edit_->text() == text)
-        return; // writing the same text keeps the user's cursor where it is
-    edit_->setText(text);
-    edit_->setCursorPosition(0); // a long result shows its beginning
+    // Writing the same text keeps the user's cursor where it is; a long result shows its
+    // beginning.
+    if (edit_->text() != text) {
+        edit_->setText(text);
+        edit_->setCursorPosition(0);
+    }
+    edit_->programWrote();
+}
+
+void TextBox::setMarked(bool marked) {
+    if (marked == marked_)
+        return;
+    marked_ = marked;
+    if (marked) {
+        // Pale red behind black text: a contrast of 14 to 1.
+        unmarked_ = edit_->palette();
+        QPalette palette = unmarked_;
+        palette.setColor(QPalette::Base, QColor(0xFF, 0xC8, 0xC8));
+        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
+        edit_->setPalette(palette);
+        edit_->setAccessibleDescription(QStringLiteral("no es un número"));
+    } else {
+        edit_->setPalette(unmarked_);
+        edit_->setAccessibleDescription(QString());
+    }
+}
+
+bool TextBox::hasFocus() const {
+    return edit_->window()->focusWidget() == edit_;
+}
+
+void TextBox::setFocus() {
+    edit_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "runtime/design.h"
 
+#include <QPalette>
 #include <QString>
 
 class QAction;
@@ -75,9 +76,18 @@ public:
     QWidget* widget() const override;
     QString text() const;
     void setText(const QString& text);
+    // A text that is not a number: a pale red field that screen readers describe as "no es un
+    // número". The mark goes as soon as the text is empty or reads as a number.
+    bool marked() const { return marked_; }
+    void setMarked(bool marked);
+    // The field is where the keyboard types on its form (also while another window is active).
+    bool hasFocus() const;
+    void setFocus();
 
 private:
     FieldEdit* edit_;
+    bool marked_ = false;
+    QPalette unmarked_;
 };
 
 class Label final : public Control {

@@ -100,7 +100,8 @@ struct ControlDesign {
     QString labelName;   // the label that names a field
     QString container;   // the frame (or menu) this control sits in
     int timerInterval = 0;
-    Handler handler; // Click, DblClick or Timer, by kind
+    Handler handler;     // Click, DblClick or Timer, by kind
+    Handler editHandler; // a text box's text changed by the user (not by the program)
 
     ControlDesign& font(const char* face, double points, bool bold = false, bool underline = false) {
         fontSpec = FontSpec{QString::fromLatin1(face), points, bold, underline};

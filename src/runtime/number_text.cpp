@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <system_error>
 
 namespace kinetra {
@@ -149,42 +151,74 @@ std::optional<double> NumberFromText(std::string_view text) {
     return value;
 }
 
-std::string TextFromNumber(double value) {
-    if (!std::isfinite(value))
-        return {};
-    if (value == 0.0)
-        return "0";
+namespace {
 
-    // "-d.dddddddddddddde+ddd": the value rounded to 15 significant digits.
+// A finite, nonzero double as the program writes it: its sign, its significant digits (no
+// trailing zeros) and the decimal exponent of the first of them.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+// Rounded to 15 significant digits, the nearest decimal to the double.
+std::optional<Decimal> DecimalOf(double value) {
+    // "-d.dddddddddddddde+ddd"
     std::array<char, 32> buffer{};
     const auto rounded =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
     if (rounded.ec != std::errc{})
-        return {};
+        return std::nullopt;
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(rounded.ptr - buffer.data()));
 
-    const bool negative = scientific.front() == '-';
+    Decimal decimal;
+    decimal.negative = scientific.front() == '-';
     const std::size_t markPos = scientific.find('e');
-    std::string digits;
     for (char c : scientific.substr(0, markPos))
         if (IsDigit(c))
-            digits += c;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
+            decimal.digits += c;
     std::string_view exponentText = scientific.substr(markPos + 1);
     const bool exponentNegative = exponentText.front() == '-';
     exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), decimal.exponent);
     if (exponentNegative)
-        exponent = -exponent;
+        decimal.exponent = -decimal.exponent;
+    return decimal;
+}
+
+// Keeps the first `kept` digits, rounding the rest half away from zero, as by hand: 2,675 to
+// three digits is 2,68.
+void RoundTo(Decimal& decimal, std::size_t kept) {
+    if (decimal.digits.size() <= kept)
+        return;
+    const bool up = decimal.digits[kept] >= '5';
+    decimal.digits.resize(kept);
+    if (!up)
+        return;
+    std::size_t i = kept;
+    while (i > 0 && decimal.digits[i - 1] == '9')
+        decimal.digits[--i] = '0';
+    if (i == 0) { // 9,99 up to 10,0
+        decimal.digits.insert(decimal.digits.begin(), '1');
+        decimal.digits.pop_back();
+        ++decimal.exponent;
+    } else {
+        ++decimal.digits[i - 1];
+    }
+}
+
+// Fixed notation for exponents from -4 to `fixedUpTo`, exponent form for the others.
+std::string Written(Decimal decimal, int fixedUpTo) {
+    std::string& digits = decimal.digits;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = decimal.exponent;
 
     std::string text;
-    if (negative)
+    if (decimal.negative)
         text += '-';
 
-    if (exponent >= -4 && exponent <= 14) {
+    if (exponent >= -4 && exponent <= fixedUpTo) {
         if (exponent < 0) {
             text += "0,";
             text.append(static_cast<std::size_t>(-exponent - 1), '0');
@@ -209,11 +243,41 @@ std::string TextFromNumber(double value) {
         text.append(digits, 1);
     }
     text += 'E';
-    text += exponentNegative ? '-' : '+';
-    if (exponentText.size() < 2)
+    text += exponent < 0 ? '-' : '+';
+    const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (magnitude.size() < 2)
         text += '0';
-    text += exponentText;
+    text += magnitude;
     return text;
+}
+
+// The largest exponent written in fixed notation.
+constexpr int kFixedUpTo = 14;
+
+} // namespace
+
+std::string TextFromNumber(double value) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0.0)
+        return "0";
+    const std::optional<Decimal> decimal = DecimalOf(value);
+    return decimal ? Written(*decimal, kFixedUpTo) : std::string();
+}
+
+std::string TextFromNumber(double value, int digits) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0.0)
+        return "0";
+    std::optional<Decimal> decimal = DecimalOf(value);
+    if (!decimal)
+        return {};
+    digits = std::clamp(digits, 1, kSignificantDigits);
+    RoundTo(*decimal, static_cast<std::size_t>(digits));
+    // An integer part longer than the digits kept would have to be padded with zeros that
+    // are no digits of the value: such a value is written in exponent form.
+    return Written(*decimal, std::min(kFixedUpTo, digits - 1));
 }
 
 } // namespace kinetra

@@ -30,4 +30,15 @@ std::optional<double> NumberFromText(std::string_view text);
 // to DBL_MAX, whose rounded text ("1,79769313486232E+308") lies beyond the double range.
 std::string TextFromNumber(double value);
 
+// The most significant digits a number text has.
+inline constexpr int kSignificantDigits = 15;
+
+// The same value with fewer digits, for a field too narrow for the whole text: the 15-digit
+// text rounded half away from zero to `digits` significant digits (1 to 15), in the notation
+// TextFromNumber chooses, except that a value whose integer part has more digits than are kept
+// is written in exponent form: 27,7777777777778 to 6 digits is "27,7778", 1,98483795166016E+20
+// to 7 is "1,984838E+20", 123456789012345 to 4 is "1,235E+14". With 15 digits it is
+// TextFromNumber(value). Empty for a value that is not finite.
+std::string TextFromNumber(double value, int digits);
+
 } // namespace kinetra

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/widgets.h"
 
+#include "runtime/number_text.h"
 #include "runtime/palette.h"
 
 #include <QAccessible>
@@ -191,6 +192,10 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return edit()->text();
+        // Its own description only: Qt would otherwise read the tooltip, the whole number of a
+        // fitted field, a second time.
+        if (t == QAccessible::Description)
+            return edit()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
     void setText(QAccessible::Text t, const QString& text) override {
@@ -507,7 +512,18 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
+FieldEdit::FieldEdit(QWidget* parent, bool numberField) : QLineEdit(parent), numberField_(numberField) {
+    connect(this, &QLineEdit::textChanged, this, [this] { refit(); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        programText_ = false;
+        refit();
+    });
+}
+
+void FieldEdit::programWrote() {
+    programText_ = true;
+    refit();
+}
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
     // Alt with a key is an access key or nothing; it never types (Ctrl+Alt is AltGr on Windows).
@@ -516,13 +532,70 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
-                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
-    if (keypadDecimal && !isReadOnly()) {
+    const bool keypadDecimal =
+        (held & Qt::KeypadModifier) && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    const bool point = numberField_ && event->text() == QLatin1String(".") &&
+                       !(held & (Qt::ControlModifier | Qt::MetaModifier));
+    if ((keypadDecimal || point) && !isReadOnly()) {
         insert(QStringLiteral(","));
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+QRect FieldEdit::textArea() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return contents.adjusted(2, 0, -2, 0);
+}
+
+void FieldEdit::refit() {
+    QString fitted;
+    const QString whole = text();
+    if (programText_ && !whole.isEmpty()) {
+        const QFontMetrics metrics(font());
+        const int room = textArea().width() - 1; // a line edit keeps a pixel for its cursor
+        const std::optional<double> value = kinetra::NumberFromText(whole.toStdString());
+        if (value && metrics.horizontalAdvance(whole) > room)
+            for (int digits = kSignificantDigits - 1; digits >= 1; --digits) {
+                fitted = QString::fromStdString(kinetra::TextFromNumber(*value, digits));
+                if (metrics.horizontalAdvance(fitted) <= room)
+                    break;
+            }
+    }
+    setToolTip(fitted.isEmpty() ? QString() : whole);
+    if (fitted != fitted_) {
+        fitted_ = fitted;
+        update();
+    }
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event) {
+    if (fitted_.isEmpty() || hasFocus()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The frame and face a line edit draws, with the fitted text where its text would stand.
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(textArea(), int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, fitted_);
+}
+
+void FieldEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    refit();
+}
+
+void FieldEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
 }
 
 void FieldEdit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -124,14 +124,22 @@ private:
     int edge_ = 0;
 };
 
-// A text box: the keypad's decimal key types the comma the program reads, and a key held with
-// Alt types nothing (it is an access key or nothing). Screen readers read it through
-// FieldAccessible. Also the edit part of a combo box.
+// A text box: in a number field "." and the keypad's decimal key type the comma the program
+// reads (the keypad's key does so in every field); a key held with Alt types nothing (it is an
+// access key or nothing). A number that the program wrote and that is wider than the field is
+// shown, while the field has no focus, with as many significant digits as fit, its exponent
+// kept ("1,984838E+20"); the text itself stays whole: a copy, a screen reader and the tooltip
+// give all of it, and with the focus the field shows and edits it as it is. Screen readers read
+// it through FieldAccessible. Also the edit part of a combo box.
 class FieldEdit final : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit FieldEdit(QWidget* parent);
+    explicit FieldEdit(QWidget* parent, bool numberField = false);
+    // The program has just written the field's text (the user's edits are shown as typed).
+    void programWrote();
+    // What the field shows while it has no focus: its text, or the number fitted to it.
+    QString shownText() const { return fitted_.isEmpty() ? text() : fitted_; }
 
 Q_SIGNALS:
     void doubleClicked();
@@ -139,6 +147,19 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Where the text is drawn: inside the frame, the text margins and the two pixels a line
+    // edit keeps on either side.
+    QRect textArea() const;
+    void refit();
+
+    bool numberField_;
+    bool programText_ = false;
+    QString fitted_; // empty while the text is shown as it is
 };
 
 // A command button: Alt and its access key press it at once (Qt would animate the press and

@@ -7,6 +7,9 @@
 #include "calculators/gravitation_calculator.h"
 #include "support/session.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <memory>
@@ -111,63 +114,144 @@ private Q_SLOTS:
         QCOMPARE(test::messageBoxCount(), 0);
     }
 
-    void forceStays_data() {
+    void forceEmpties_data() {
         QTest::addColumn<Law>("law");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("marked"); // the field that is no number, if any
         for (Law law : {Law::Coulomb, Law::Gravitation}) {
             auto row = [law](const char* what) -> QTestData& {
                 return QTest::addRow("%s: %s", lawName(law), what);
             };
-            // The tick is abandoned.
-            row("distancia que no es un número") << law << u"1"_s << u"2"_s << u"abc"_s;
-            row("primera cantidad que no es un número") << law << u"abc"_s << u"2"_s << u"3"_s;
-            row("segunda cantidad en blanco") << law << u"1"_s << u" "_s << u"3"_s;
-            row("cuadrado de la distancia nulo") << law << u"1"_s << u"2"_s << u"1E-200"_s;
-            row("desbordamiento") << law << u"1E200"_s << u"1E200"_s << u"1"_s;
-            // An input is missing: no distance is tested.
-            row("sin primera cantidad") << law << u""_s << u"2"_s << u"3"_s;
-            row("sin segunda cantidad") << law << u"1"_s << u""_s << u"3"_s;
-            row("sin distancia") << law << u"1"_s << u"2"_s << u""_s;
-            row("distancia cero y una cantidad vacía") << law << u""_s << u"2"_s << u"0"_s;
-            row("vacía y las otras sin número") << law << u""_s << u"x"_s << u"y"_s;
+            // The tick cannot compute.
+            row("distancia que no es un número") << law << u"1"_s << u"2"_s << u"abc"_s << u"Text3"_s;
+            row("primera cantidad que no es un número") << law << u"abc"_s << u"2"_s << u"3"_s << u"Text1"_s;
+            row("segunda cantidad en blanco") << law << u"1"_s << u" "_s << u"3"_s << u"Text2"_s;
+            row("cuadrado de la distancia nulo") << law << u"1"_s << u"2"_s << u"1E-200"_s << u""_s;
+            row("desbordamiento") << law << u"1E200"_s << u"1E200"_s << u"1"_s << u""_s;
+            // An input is missing: no distance is tested, nothing is marked.
+            row("sin primera cantidad") << law << u""_s << u"2"_s << u"3"_s << u""_s;
+            row("sin segunda cantidad") << law << u"1"_s << u""_s << u"3"_s << u""_s;
+            row("sin distancia") << law << u"1"_s << u"2"_s << u""_s << u""_s;
+            row("distancia cero y la primera cantidad vacía") << law << u""_s << u"2"_s << u"0"_s << u""_s;
+            // The second quantity is looked at before the distance: a refusal here would erase
+            // the first quantity and the distance the student is still typing beside it.
+            row("distancia cero y la segunda cantidad vacía") << law << u"1"_s << u""_s << u"0"_s << u""_s;
+            row("vacía y las otras sin número") << law << u""_s << u"x"_s << u"y"_s << u""_s;
         }
     }
-    // A failed tick, or one with an input missing, writes nothing and shows nothing: the force
-    // on display stays, and the next tick with good inputs writes again.
-    void forceStays() {
+    // A tick that cannot compute, or one with an input missing, empties the force and shows no
+    // message; the inputs stay as typed, the one that is no number marked. The next tick with
+    // good inputs writes a force again.
+    void forceEmpties() {
         QFETCH(Law, law);
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, distance);
+        QFETCH(QString, marked);
         rt::Form& form = open(law);
         QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(sheet(law).interval);
         const QString shown = force(form);
         QVERIFY(!shown.isEmpty());
         QVERIFY(fill(form, law, first, second, distance));
+        QVERIFY(!form.textBox("Text3").hasFocus());
         session->advance(10 * sheet(law).interval);
-        QCOMPARE(force(form), shown);
+        QCOMPARE(fields(form), (QStringList{first, second, distance, ""}));
         QCOMPARE(test::messageBoxCount(), 0);
+        for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
+            QCOMPARE(form.textBox(field).marked(), marked == QLatin1String(field));
         QVERIFY(fill(form, law, "2", "1", "1"));
         session->advance(sheet(law).interval);
+        QVERIFY(!force(form).isEmpty());
         QVERIFY(force(form) != shown);
+        QVERIFY(!form.textBox("Text1").marked() && !form.textBox("Text2").marked() &&
+                !form.textBox("Text3").marked());
     }
 
-    // Text typed into the force field stays until a tick writes a force there.
-    void typedForceStaysUntilWritten_data() { addBothLaws(); }
-    void typedForceStaysUntilWritten() {
+    // Text typed into the force field lasts until the next tick, which writes the force, or
+    // nothing while an input is missing.
+    void typedForceIsReplaced_data() { addBothLaws(); }
+    void typedForceIsReplaced() {
         QFETCH(Law, law);
         rt::Form& form = open(law);
         QVERIFY(test::type(form, "Fuerza resultante", "mucha"));
         QVERIFY(test::type(form, sheet(law).first, "1"));
-        session->advance(5 * sheet(law).interval);
+        session->advance(sheet(law).interval - 1);
         QCOMPARE(force(form), QString("mucha"));
+        session->advance(1);
+        QCOMPARE(force(form), QString());
         QVERIFY(test::type(form, sheet(law).second, "1"));
         QVERIFY(test::type(form, "Distancia", "1"));
+        QVERIFY(test::type(form, "Fuerza resultante", "mucha"));
         session->advance(sheet(law).interval);
         QCOMPARE(force(form), sheet(law).unitForce);
+    }
+
+    // "0,03" typed at the pace of a student, a tick after each key, with the focus in the
+    // distance: its "0" and "0," are not refused, and the force follows the whole distance.
+    void distanceTypedInPeace_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("expected");
+        // 9E9 . 1 . 2 / 0,0009 = 2E13; 6,67E-11 . 1E6 . 1E6 / 0,0009 = 66,7 / 0,0009
+        QTest::newRow("Coulomb") << Law::Coulomb << u"1"_s << u"2"_s << u"20000000000000"_s;
+        QTest::newRow("gravitación") << Law::Gravitation << u"1000000"_s << u"1000000"_s
+                                     << u"74111,1111111111"_s;
+    }
+    void distanceTypedInPeace() {
+        QFETCH(Law, law);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, expected);
+        rt::Form& form = open(law);
+        QVERIFY(test::type(form, sheet(law).first, first));
+        QVERIFY(test::type(form, sheet(law).second, second));
+        QWidget* distance = form.textBox("Text3").widget();
+        QTest::mouseClick(distance, Qt::LeftButton);
+        QVERIFY(form.textBox("Text3").hasFocus());
+        for (const char key : {'0', '.', '0', '3'}) {
+            QTest::keyClicks(distance, QString(QLatin1Char(key)));
+            session->advance(sheet(law).interval);
+            QCOMPARE(test::messageBoxCount(), 0);
+        }
+        QCOMPARE(form.textBox("Text3").text(), QString("0,03"));
+        QCOMPARE(force(form), expected);
+    }
+
+    // A distance of zero or less is refused once the focus has left it, at the next tick: the
+    // charges or masses stay, the distance and the force go, and the focus is back in the
+    // distance for the student to type it again.
+    void refusalOnceTheFocusLeaves_data() { addBothLaws(); }
+    void refusalOnceTheFocusLeaves() {
+        QFETCH(Law, law);
+        const int interval = sheet(law).interval;
+        rt::Form& form = open(law);
+        QVERIFY(fill(form, law, "1", "2", ""));
+        QWidget* distance = form.textBox("Text3").widget();
+        QTest::mouseClick(distance, Qt::LeftButton);
+        QTest::keyClicks(distance, "0");
+        session->advance(3 * interval);
+        QCOMPARE(test::messageBoxCount(), 0);
+        QCOMPARE(fields(form), (QStringList{"1", "2", "0", ""}));
+
+        QTest::keyClick(distance, Qt::Key_Tab);
+        QVERIFY(!form.textBox("Text3").hasFocus());
+        session->advance(interval);
+        QCOMPARE(test::messageBoxCount(), 1);
+        session->advance(5 * interval);
+        QCOMPARE(test::messageBoxCount(), 1);
+        QVERIFY(test::answerMessageBox());
+        QCOMPARE(test::messageBoxCount(), 0);
+        QCOMPARE(fields(form), (QStringList{"1", "2", "", ""}));
+        QVERIFY(form.textBox("Text3").hasFocus());
+        session->advance(3 * interval);
+        QCOMPARE(test::messageBoxCount(), 0);
+        QTest::keyClicks(distance, "3");
+        session->advance(interval);
+        QCOMPARE(force(form), law == Law::Coulomb ? u"2000000000"_s : u"1,48222222222222E-11"_s);
     }
 
     void refusal_data() {
@@ -194,8 +278,8 @@ private Q_SLOTS:
         QTest::newRow("gravitación, masa que no es un número")
             << Law::Gravitation << u"x"_s << u"0"_s << masses << u"Kinetra"_s << QMessageBox::Critical;
     }
-    // One box, however long it stays open; the fields are emptied only once it is closed,
-    // and no force is written for that distance.
+    // With the focus elsewhere: one box, however long it stays open; the distance and the
+    // force are emptied only once it is closed, and no force is written for that distance.
     void refusal() {
         QFETCH(Law, law);
         QFETCH(QString, first);
@@ -227,15 +311,47 @@ private Q_SLOTS:
 
         QVERIFY(test::answerMessageBox());
         QCOMPARE(test::messageBoxCount(), 0);
-        QCOMPARE(fields(form), QStringList(4, QString()));
+        const QStringList kept{first, "2", "", ""};
+        QCOMPARE(fields(form), kept);
         session->advance(10 * interval);
-        QCOMPARE(fields(form), QStringList(4, QString()));
+        QCOMPARE(fields(form), kept);
         QCOMPARE(test::messageBoxCount(), 0);
 
         // The calculator goes on as before.
         QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(interval);
         QCOMPARE(force(form), shown);
+    }
+
+    // Earth and Moon: a force too long for its field shows its exponent, rounded to the digits
+    // that fit; a copy, a screen reader and the tooltip give the whole text, and with the focus
+    // the field shows it as it is.
+    void longForceShowsItsExponent() {
+        rt::Form& form = open(Law::Gravitation);
+        QVERIFY(fill(form, Law::Gravitation, "5,97E24", "7,35E22", "3,84E8"));
+        session->advance(sheet(Law::Gravitation).interval);
+        // 6,67E-11 . 5,97E24 . 7,35E22 / 3,84E8² = 1,98483795166016E+20
+        const QString whole = "1,98483795166016E+20";
+        const rt::TextBox& result = form.textBox("Text4");
+        QCOMPARE(result.text(), whole);
+        // Eleven digits fit in the field's 105 pixels: 1,9848379516|6016 rounded up.
+        QCOMPARE(test::shownText(result), QString("1,9848379517E+20"));
+        QCOMPARE(result.widget()->toolTip(), whole);
+        QCOMPARE(test::spokenValue(result), whole);
+        QCOMPARE(test::spokenDescription(result), QString()); // the tooltip is not read twice
+
+        auto* edit = qobject_cast<QLineEdit*>(result.widget());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), whole);
+
+        // A force that fits is shown as it is, with no tooltip.
+        QVERIFY(fill(form, Law::Gravitation, "1000000", "1000000", "1"));
+        session->advance(sheet(Law::Gravitation).interval);
+        QCOMPARE(test::shownText(result), QString("66,7"));
+        QCOMPARE(result.widget()->toolTip(), QString());
     }
 
     // The clear button empties the four fields; the timer goes on.

@@ -152,7 +152,8 @@ private Q_SLOTS:
     void editedComboTextDeselects() {
         QVERIFY(pick("Agua: 4180"));
         session->advance(materialTick);
-        QVERIFY(test::type(materials(), "Madera"));
+        QVERIFY(test::type(materials(), "Madera (aprox.)"));
+        QCOMPARE(materials()->currentText(), QString("Madera (aprox.)")); // a name: "." stays "."
         QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
         QVERIFY(test::type(*form, SpecificHeat, "1760"));
         session->advance(1000);
@@ -241,36 +242,58 @@ private Q_SLOTS:
         QCOMPARE(text("Text5"), heat);
     }
 
-    // With a result shown, a spoiled or emptied input leaves it as it is.
-    void failedTickKeepsTheEnergy_data() {
+    // With a result shown, a spoiled or emptied input empties it: no energy stays beside inputs
+    // it did not come from. The input that is not a number is marked until it is one again.
+    void failedTickEmptiesTheEnergy_data() {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("mass a letter") << Mass << u"2a"_s;
-        QTest::newRow("specific heat a letter") << SpecificHeat << u"x"_s;
-        QTest::newRow("final a letter") << Final << u"8O"_s;
-        QTest::newRow("initial a blank") << Initial << u" "_s;
-        QTest::newRow("mass emptied") << Mass << u""_s;
-        QTest::newRow("specific heat emptied") << SpecificHeat << u""_s;
-        QTest::newRow("final emptied") << Final << u""_s;
-        QTest::newRow("initial emptied") << Initial << u""_s;
-        QTest::newRow("overflow") << Mass << u"1E305"_s;
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("mass a letter") << Mass << u"Text1"_s << u"2a"_s << true;
+        QTest::newRow("specific heat a letter") << SpecificHeat << u"Text2"_s << u"x"_s << true;
+        QTest::newRow("final a letter") << Final << u"Text3"_s << u"8O"_s << true;
+        QTest::newRow("initial a blank") << Initial << u"Text4"_s << u" "_s << true;
+        QTest::newRow("mass emptied") << Mass << u"Text1"_s << u""_s << false;
+        QTest::newRow("specific heat emptied") << SpecificHeat << u"Text2"_s << u""_s << false;
+        QTest::newRow("final emptied") << Final << u"Text3"_s << u""_s << false;
+        QTest::newRow("initial emptied") << Initial << u"Text4"_s << u""_s << false;
+        QTest::newRow("overflow") << Mass << u"Text1"_s << u"1E305"_s << false;
     }
-    void failedTickKeepsTheEnergy() {
+    void failedTickEmptiesTheEnergy() {
         QFETCH(QString, field);
+        QFETCH(QString, control);
         QFETCH(QString, typed);
+        QFETCH(bool, marked);
         QVERIFY(fill("2", "4180", "80", "20"));
         session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
         QVERIFY(test::type(*form, field, typed));
-        session->advance(2 * heatTick);
+        session->advance(heatTick);
+        QCOMPARE(text("Text5"), QString());
+        QCOMPARE(form->textBox(control).marked(), marked);
+        session->advance(heatTick);
+        QCOMPARE(text("Text5"), QString());
+        // The value back: the energy is back, the mark gone.
+        const QString value = control == "Text1"   ? u"2"_s
+                              : control == "Text2" ? u"4180"_s
+                              : control == "Text3" ? u"80"_s
+                                                   : u"20"_s;
+        QVERIFY(test::type(*form, field, value));
+        QVERIFY(!form->textBox(control).marked());
+        session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("501600"));
     }
 
-    void typedEnergyIsReplacedOnlyByAResult() {
+    // An energy typed into the result field lasts until the next heat tick, which writes the
+    // energy of the inputs, or nothing while they are missing.
+    void typedEnergyIsReplacedAtTheNextTick() {
         QVERIFY(test::type(*form, Energy, "7"));
-        session->advance(heatTick);
+        session->advance(heatTick - 1);
         QCOMPARE(text("Text5"), QString("7"));
+        session->advance(1);
+        QCOMPARE(text("Text5"), QString());
         QVERIFY(fill("1", "10", "3", "1"));
+        QVERIFY(test::type(*form, Energy, "7"));
         session->advance(heatTick);
         QCOMPARE(text("Text5"), QString("20"));
     }

@@ -112,32 +112,35 @@ private Q_SLOTS:
         QCOMPARE(text(form, "text1"), kilometres);
     }
 
-    // From the example's results, one input is typed over: the position tick keeps both old
-    // results (there is no branch that empties them), while the equation takes the text as typed.
-    void positionKeepsResults_data() {
+    // From the example's results, one input is typed over: a position tick that cannot compute
+    // empties both results (metres and kilometres, never one without the other) and marks the
+    // input that is no number, while the equation takes the text as typed.
+    void positionEmptiesResults_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("equation");
+        QTest::addColumn<bool>("marked");
         const QString general = "5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2";
         QTest::newRow("velocity letters")
-            << velocity << u"abc"_s << u"5 + abc .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
+            << velocity << u"abc"_s << u"5 + abc .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s << true;
         QTest::newRow("abscissa a blank")
-            << abscissa << u" "_s << u"  + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s;
+            << abscissa << u" "_s << u"  + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"_s << true;
         QTest::newRow("acceleration two commas")
-            << acceleration << u"1,2,3"_s << u"5 + 3 .( t - 1 )  + 1,2,3 / 2 .(t- 1 )^2"_s;
-        QTest::newRow("initial time with a point")
-            << initialTime << u"1.5"_s << u"5 + 3 .( t - 1.5 )  + 9,8 / 2 .(t- 1.5 )^2"_s;
-        QTest::newRow("final time with a unit") << finalTime << u"3s"_s << general;
-        QTest::newRow("final time too large to read") << finalTime << u"1E309"_s << general;
+            << acceleration << u"1,2,3"_s << u"5 + 3 .( t - 1 )  + 1,2,3 / 2 .(t- 1 )^2"_s << true;
+        QTest::newRow("initial time with a letter O")
+            << initialTime << u"1O"_s << u"5 + 3 .( t - 1O )  + 9,8 / 2 .(t- 1O )^2"_s << true;
+        QTest::newRow("final time with a unit") << finalTime << u"3s"_s << general << true;
+        QTest::newRow("final time too large to read") << finalTime << u"1E309"_s << general << true;
         QTest::newRow("overflow") << acceleration << u"1E308"_s
-                                  << u"5 + 3 .( t - 1 )  + 1E308 / 2 .(t- 1 )^2"_s;
-        QTest::newRow("final time emptied") << finalTime << u""_s << general;
+                                  << u"5 + 3 .( t - 1 )  + 1E308 / 2 .(t- 1 )^2"_s << false;
+        QTest::newRow("final time emptied") << finalTime << u""_s << general << false;
     }
 
-    void positionKeepsResults() {
+    void positionEmptiesResults() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, equation);
+        QFETCH(bool, marked);
         auto& form = *calculator;
         QVERIFY(fill(form, "3", "5", "9,8", "1", "3"));
         session->advance(positionTick);
@@ -146,9 +149,15 @@ private Q_SLOTS:
 
         QVERIFY(test::type(form, field, typed));
         session->advance(2 * positionTick);
-        QCOMPARE(text(form, "Text7"), "30,6");
-        QCOMPARE(text(form, "text1"), "0,0306");
+        QCOMPARE(text(form, "Text7"), QString());
+        QCOMPARE(text(form, "text1"), QString());
         QCOMPARE(text(form, "Text12"), equation);
+        const QMap<QString, QString> control = {{velocity, "text2"},
+                                                {abscissa, "text3"},
+                                                {acceleration, "text4"},
+                                                {initialTime, "text5"},
+                                                {finalTime, "text6"}};
+        QCOMPARE(form.textBox(control[field]).marked(), marked);
 
         // The timer goes on: the next good inputs show at the next tick.
         const QMap<QString, QString> example = {

@@ -5,6 +5,9 @@
 #include "calculators/unit_converter.h"
 #include "support/session.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace kinetra;
@@ -90,6 +93,40 @@ private Q_SLOTS:
         QCOMPARE(text(from), typed);
     }
 
+    // A converted value too long for its field is shown with the digits that fit, rounded; its
+    // whole text stays for a copy, a screen reader and the tooltip. The right fields are 97
+    // pixels wide, the left ones 89.
+    void longValuesFitTheirFields_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("100 km/h") << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s
+                                  << u"27,777777777778"_s;
+        QTest::newRow("10 N") << u"N"_s << u"10"_s << u"Kp"_s << u"1,02040816326531"_s << u"1,020408163265"_s;
+        QTest::newRow("100000 Pa") << u"Pa"_s << u"100000"_s << u"atm"_s << u"0,986923266716013"_s
+                                   << u"0,986923266716"_s;
+        QTest::newRow("1 Pa") << u"Pa"_s << u"1"_s << u"atm"_s << u"9,86923266716013E-06"_s
+                              << u"9,86923267E-06"_s;
+        QTest::newRow("fits") << u"Km/h"_s << u"36"_s << u"m/s"_s << u"10"_s << u"10"_s;
+    }
+    void longValuesFitTheirFields() {
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, to);
+        QFETCH(QString, whole);
+        QFETCH(QString, shown);
+        QVERIFY(test::type(*form, from, typed));
+        QVERIFY(convert());
+        session->advance(tick);
+        const rt::TextBox& field = form->textBox(Fields[Units.indexOf(to)]);
+        QCOMPARE(field.text(), whole);
+        QCOMPARE(test::shownText(field), shown);
+        QCOMPARE(test::spokenValue(field), whole);
+        QCOMPARE(field.widget()->toolTip(), shown == whole ? QString() : whole);
+    }
+
     void onePressFillsEveryRow() {
         QVERIFY(test::type(*form, "Km/h", "36"));
         QVERIFY(test::type(*form, "N", "9,8"));
@@ -100,14 +137,78 @@ private Q_SLOTS:
         QCOMPARE(all(), (QStringList{"36", "1", "2", "27", "10", "9,8", "202650", "300"}));
     }
 
+    // A row full from an earlier conversion, and an empty row, are left alone by a press.
     void fullAndEmptyRowsAreLeftAlone() {
-        QVERIFY(test::type(*form, "Km/h", "1"));
-        QVERIFY(test::type(*form, "m/s", "1"));
-        QVERIFY(test::type(*form, "Kp", "abc"));
-        QVERIFY(test::type(*form, "N", "2"));
+        QVERIFY(test::type(*form, "Km/h", "36"));
+        QVERIFY(convert());
+        session->advance(tick);
         QVERIFY(convert());
         session->advance(500);
-        QCOMPARE(all(), (QStringList{"1", "abc", "", "", "1", "2", "", ""}));
+        QCOMPARE(all(), (QStringList{"36", "", "", "", "10", "", "", ""}));
+    }
+
+    // A value typed or pasted over one field of a converted row empties the other at once, so
+    // the row never shows two values that disagree, and the next press fills it from the new
+    // value. A field emptied by the student leaves the other as it is.
+    void rowEditedAfterAConversion_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("converted");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("emptied"); // the field the edit empties, if any
+        QTest::addColumn<QString>("after");   // the emptied field once "Convertir" has run
+        QTest::newRow("source typed over") << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s
+                                           << u"Km/h"_s << u"72"_s << false << u"m/s"_s << u"20"_s;
+        QTest::newRow("converted value typed over")
+            << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s << u"m/s"_s << u"10"_s << false
+            << u"Km/h"_s << u"36"_s;
+        QTest::newRow("converted value pasted over")
+            << u"Kp"_s << u"1"_s << u"N"_s << u"9,8"_s << u"N"_s << u"4,9"_s << true << u"Kp"_s << u"0,5"_s;
+        // Nothing disagrees; the press fills the emptied source again from the other side.
+        QTest::newRow("source emptied")
+            << u"º C"_s << u"25"_s << u"K"_s << u"298"_s << u"º C"_s << u""_s << false << u""_s << u"25"_s;
+    }
+    void rowEditedAfterAConversion() {
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, to);
+        QFETCH(QString, converted);
+        QFETCH(QString, edited);
+        QFETCH(QString, value);
+        QFETCH(bool, paste);
+        QFETCH(QString, emptied);
+        QFETCH(QString, after);
+        QVERIFY(test::type(*form, from, typed));
+        QVERIFY(convert());
+        session->advance(tick);
+        QCOMPARE(text(to), converted);
+        QCOMPARE(text(from), typed); // the converter's own write empties nothing
+
+        if (paste) {
+            auto* field = qobject_cast<QLineEdit*>(test::findByName(*form, edited));
+            QVERIFY(field);
+            QApplication::clipboard()->setText(value);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QVERIFY(test::type(*form, edited, value));
+        }
+        QCOMPARE(text(edited), value);
+        const QString other = edited == from ? to : from;
+        QCOMPARE(text(other), emptied.isEmpty() ? converted : QString());
+        QVERIFY(convert());
+        session->advance(tick);
+        if (emptied.isEmpty()) {
+            QCOMPARE(text(edited), after);
+            QCOMPARE(text(other), converted);
+        } else {
+            QCOMPARE(text(edited), value);
+            QCOMPARE(text(emptied), after);
+        }
     }
 
     // Each row converts once per press: a target emptied afterwards stays empty until the
@@ -136,10 +237,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("good");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("result");
-        QTest::newRow("letters") << u"Km/h"_s << u"abc"_s << u"72"_s << u"m/s"_s << u"20"_s;
-        QTest::newRow("a blank") << u"N"_s << u" "_s << u"19,6"_s << u"Kp"_s << u"2"_s;
-        QTest::newRow("overflow") << u"atm"_s << u"1E304"_s << u"1"_s << u"Pa"_s << u"101325"_s;
-        QTest::newRow("point") << u"K"_s << u"273.5"_s << u"273,5"_s << u"º C"_s << u"0,5"_s;
+        QTest::addColumn<bool>("marked"); // the source is no number
+        QTest::newRow("letters") << u"Km/h"_s << u"abc"_s << u"72"_s << u"m/s"_s << u"20"_s << true;
+        QTest::newRow("a blank") << u"N"_s << u" "_s << u"19,6"_s << u"Kp"_s << u"2"_s << true;
+        QTest::newRow("overflow") << u"atm"_s << u"1E304"_s << u"1"_s << u"Pa"_s << u"101325"_s << false;
+        QTest::newRow("two commas") << u"K"_s << u"273,,5"_s << u"273,5"_s << u"º C"_s << u"0,5"_s << true;
     }
     void retriesUntilTheSourceIsANumber() {
         QFETCH(QString, from);
@@ -147,6 +249,8 @@ private Q_SLOTS:
         QFETCH(QString, good);
         QFETCH(QString, to);
         QFETCH(QString, result);
+        QFETCH(bool, marked);
+        const rt::TextBox& source = form->textBox(Fields[Units.indexOf(from)]);
         // Another row, filled on the left, converts at the first tick all the same.
         const qsizetype row = Units.indexOf(from) % 4;
         const QString& otherLeft = Units[(row + 1) % 4];
@@ -159,8 +263,10 @@ private Q_SLOTS:
         session->advance(9 * tick);
         QCOMPARE(text(to), QString());
         QCOMPARE(text(from), bad);
+        QCOMPARE(source.marked(), marked);
         session->advance(50);
         QVERIFY(test::type(*form, from, good));
+        QVERIFY(!source.marked());
         session->advance(tick - 50 - 1);
         QCOMPARE(text(to), QString());
         session->advance(1);
@@ -232,10 +338,13 @@ private Q_SLOTS:
     }
     void doubleClickEmptiesOnlyThatField() {
         QFETCH(int, index);
-        for (const QString& unit : Units)
+        for (const QString& unit : Units.mid(0, 4))
             QVERIFY(test::type(*form, unit, "1"));
+        QVERIFY(convert());
+        session->advance(tick);
+        QStringList expected{"1", "1", "1", "1", "0,277777777777778", "9,8", "101325", "274"};
+        QCOMPARE(all(), expected);
         QTest::mouseDClick(form->textBox(Fields[index]).widget(), Qt::LeftButton);
-        QStringList expected(8, "1");
         expected[index] = QString();
         QCOMPARE(all(), expected);
     }

@@ -9,8 +9,12 @@
 #include "support/session.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace kinetra;
@@ -58,6 +62,8 @@ private Q_SLOTS:
 
     void weight_data();
     void weight();
+    void markedMass_data();
+    void markedMass();
     void weightResultTypedIsReplaced_data();
     void weightResultTypedIsReplaced();
     void weightClearButton();
@@ -81,26 +87,31 @@ private Q_SLOTS:
 // --- Form3 ------------------------------------------------------------------------------------
 
 // From a shown weight of 9,8 (mass 1), the mass is typed over; the next tick, 550 ms after the
-// last, shows the result, or keeps 9,8 when the tick is abandoned.
+// last, shows the result, or, when it cannot compute one, empties the weight: no 9,8 stays beside
+// a mass it did not come from. A mass that is not a number is marked; an empty one is not.
 void TestWeightVelocity::weight_data() {
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("weight");
-    QTest::newRow("whole kilograms") << u"70"_s << u"686"_s;
-    QTest::newRow("decimal comma") << u"2,5"_s << u"24,5"_s;
-    QTest::newRow("negative") << u"-10"_s << u"-98"_s;
-    QTest::newRow("zero") << u"0"_s << u"0"_s;
-    QTest::newRow("blanks around") << u" 12 "_s << u"117,6"_s;
-    QTest::newRow("exponent") << u"1E3"_s << u"9800"_s;
-    QTest::newRow("emptied") << u""_s << u""_s;
-    QTest::newRow("letters") << u"abc"_s << u"9,8"_s;
-    QTest::newRow("one blank") << u" "_s << u"9,8"_s;
-    QTest::newRow("too large to read") << u"1E309"_s << u"9,8"_s;
-    QTest::newRow("weight overflows") << u"1E308"_s << u"9,8"_s;
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("whole kilograms") << u"70"_s << u"686"_s << false;
+    QTest::newRow("decimal comma") << u"2,5"_s << u"24,5"_s << false;
+    QTest::newRow("point typed, a comma") << u"70.5"_s << u"690,9"_s << false;
+    QTest::newRow("negative") << u"-10"_s << u"-98"_s << false;
+    QTest::newRow("zero") << u"0"_s << u"0"_s << false;
+    QTest::newRow("blanks around") << u" 12 "_s << u"117,6"_s << false;
+    QTest::newRow("exponent") << u"1E3"_s << u"9800"_s << false;
+    QTest::newRow("emptied") << u""_s << u""_s << false;
+    QTest::newRow("letters") << u"abc"_s << u""_s << true;
+    QTest::newRow("one blank") << u" "_s << u""_s << true;
+    QTest::newRow("sign alone") << u"-"_s << u""_s << true;
+    QTest::newRow("too large to read") << u"1E309"_s << u""_s << true;
+    QTest::newRow("weight overflows") << u"1E308"_s << u""_s << false;
 }
 
 void TestWeightVelocity::weight() {
     QFETCH(QString, mass);
     QFETCH(QString, weight);
+    QFETCH(bool, marked);
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
@@ -113,9 +124,76 @@ void TestWeightVelocity::weight() {
     QVERIFY(test::type(form, "Masa", mass));
     session->advance(weightTick - 1);
     QCOMPARE(text(form, "Text2"), "9,8");
+    QVERIFY(!form.textBox("Text1").marked()); // not before the tick reads it
     session->advance(1);
     QCOMPARE(text(form, "Text2"), weight);
-    QCOMPARE(text(form, "Text1"), mass);
+    QCOMPARE(text(form, "Text1"), QString(mass).replace('.', ','));
+    QCOMPARE(form.textBox("Text1").marked(), marked);
+    QVERIFY(!form.textBox("Text2").marked());
+    // The timer goes on: a mass again gives its weight, and the mark goes with the first text
+    // that reads as a number.
+    QVERIFY(test::type(form, "Masa", "2"));
+    QVERIFY(!form.textBox("Text1").marked());
+    session->advance(weightTick);
+    QCOMPARE(text(form, "Text2"), "19,6");
+}
+
+// A mass that is no number is marked at the tick that reads it: a pale red field with black
+// text (a contrast of at least 4.5 to 1), which a screen reader describes as "no es un número".
+// A point typed becomes a comma; a pasted text is kept as it is, and marked.
+void TestWeightVelocity::markedMass_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("letters typed") << u"abc"_s << false << u"abc"_s << true;
+    QTest::newRow("point typed") << u"70.5"_s << false << u"70,5"_s << false;
+    QTest::newRow("point pasted") << u"70.5"_s << true << u"70.5"_s << true;
+    QTest::newRow("comma pasted") << u"70,5"_s << true << u"70,5"_s << false;
+}
+
+void TestWeightVelocity::markedMass() {
+    QFETCH(QString, typed);
+    QFETCH(bool, paste);
+    QFETCH(QString, held);
+    QFETCH(bool, marked);
+    auto* opened = open<WeightCalculator>();
+    QVERIFY(opened);
+    auto& form = *opened;
+    rt::TextBox& mass = form.textBox("Text1");
+    auto* edit = qobject_cast<QLineEdit*>(mass.widget());
+    const QColor base = edit->palette().color(QPalette::Base);
+    if (paste) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QVERIFY(test::type(form, "Masa", typed));
+    }
+    QCOMPARE(mass.text(), held);
+    session->advance(weightTick);
+    QCOMPARE(mass.marked(), marked);
+    QCOMPARE(text(form, "Text2"), marked ? QString() : u"690,9"_s);
+    QCOMPARE(test::spokenDescription(mass), marked ? u"no es un número"_s : QString());
+    if (marked) {
+        const QColor back = edit->palette().color(QPalette::Base);
+        const QColor fore = edit->palette().color(QPalette::Text);
+        QVERIFY(back.red() > back.green() && back.red() > back.blue()); // a red
+        // WCAG contrast: (L1 + 0.05) / (L2 + 0.05) from the relative luminances.
+        auto luminance = [](const QColor& c) {
+            auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double lighter = std::max(luminance(back), luminance(fore));
+        const double darker = std::min(luminance(back), luminance(fore));
+        QVERIFY((lighter + 0.05) / (darker + 0.05) >= 4.5);
+    }
+    // A number again: the mark goes at once, before any tick.
+    QVERIFY(test::type(form, "Masa", "1"));
+    QVERIFY(!mass.marked());
+    QCOMPARE(edit->palette().color(QPalette::Base), base);
+    QCOMPARE(test::spokenDescription(mass), QString());
 }
 
 void TestWeightVelocity::weightResultTypedIsReplaced_data() {
@@ -205,23 +283,25 @@ void TestWeightVelocity::longWeightShowsItsBeginning() {
 // --- Form13 -----------------------------------------------------------------------------------
 
 // From a shown velocity of 0 (all three inputs "0"), the inputs are typed over; the next tick,
-// 1045 ms after the last, shows the result, or keeps 0 when the tick is abandoned.
+// 1045 ms after the last, shows the result, or empties the velocity when it cannot compute one.
+// The first input that is not a number is marked.
 void TestWeightVelocity::velocity_data() {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("acceleration");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("velocity");
-    QTest::newRow("whole numbers") << u"2"_s << u"3"_s << u"4"_s << u"14"_s;
-    QTest::newRow("decimal comma") << u"1,5"_s << u"2"_s << u"3"_s << u"7,5"_s;
-    QTest::newRow("negative acceleration") << u"10"_s << u"-2"_s << u"3"_s << u"4"_s;
-    QTest::newRow("initial empty, others not numbers") << u""_s << u"x"_s << u"y"_s << u""_s;
-    QTest::newRow("acceleration empty") << u"abc"_s << u""_s << u"4"_s << u""_s;
-    QTest::newRow("time empty") << u"2"_s << u"3"_s << u""_s << u""_s;
-    QTest::newRow("initial not a number") << u"abc"_s << u"3"_s << u"4"_s << u"0"_s;
-    QTest::newRow("acceleration a blank") << u"2"_s << u" "_s << u"4"_s << u"0"_s;
-    QTest::newRow("time not a number") << u"2"_s << u"3"_s << u"4s"_s << u"0"_s;
-    QTest::newRow("product overflows") << u"1"_s << u"1E308"_s << u"10"_s << u"0"_s;
-    QTest::newRow("sum overflows") << u"1,7E308"_s << u"1E308"_s << u"1"_s << u"0"_s;
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("whole numbers") << u"2"_s << u"3"_s << u"4"_s << u"14"_s << u""_s;
+    QTest::newRow("decimal comma") << u"1,5"_s << u"2"_s << u"3"_s << u"7,5"_s << u""_s;
+    QTest::newRow("negative acceleration") << u"10"_s << u"-2"_s << u"3"_s << u"4"_s << u""_s;
+    QTest::newRow("initial empty, others not numbers") << u""_s << u"x"_s << u"y"_s << u""_s << u""_s;
+    QTest::newRow("acceleration empty") << u"abc"_s << u""_s << u"4"_s << u""_s << u""_s;
+    QTest::newRow("time empty") << u"2"_s << u"3"_s << u""_s << u""_s << u""_s;
+    QTest::newRow("initial not a number") << u"abc"_s << u"3"_s << u"4"_s << u""_s << u"Text1"_s;
+    QTest::newRow("acceleration a blank") << u"2"_s << u" "_s << u"4"_s << u""_s << u"Text2"_s;
+    QTest::newRow("time not a number") << u"2"_s << u"3"_s << u"4s"_s << u""_s << u"Text3"_s;
+    QTest::newRow("product overflows") << u"1"_s << u"1E308"_s << u"10"_s << u""_s << u""_s;
+    QTest::newRow("sum overflows") << u"1,7E308"_s << u"1E308"_s << u"1"_s << u""_s << u""_s;
 }
 
 void TestWeightVelocity::velocity() {
@@ -229,6 +309,7 @@ void TestWeightVelocity::velocity() {
     QFETCH(QString, acceleration);
     QFETCH(QString, time);
     QFETCH(QString, velocity);
+    QFETCH(QString, marked);
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
@@ -243,6 +324,13 @@ void TestWeightVelocity::velocity() {
     QCOMPARE(text(form, "Text4"), "0");
     session->advance(1);
     QCOMPARE(text(form, "Text4"), velocity);
+    for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
+        QCOMPARE(form.textBox(field).marked(), marked == QLatin1String(field));
+
+    // Numbers again: the velocity is back at the next tick.
+    QVERIFY(fillVelocity(form, "1", "2", "3"));
+    session->advance(velocityTick);
+    QCOMPARE(text(form, "Text4"), "7");
 }
 
 void TestWeightVelocity::velocityResultIsLocked() {

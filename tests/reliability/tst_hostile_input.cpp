@@ -3,13 +3,15 @@
 // calculator, the other fields holding ordinary numbers. What the results are is pinned by the
 // calculators' own tables; here, after each tick, what must hold whatever was typed: no field
 // the program writes shows an infinity or a NaN, every field holds what it held before the
-// tick, nothing, or a number as the program writes numbers; at most one message box is open,
+// tick, nothing, or a number as the program writes numbers; the hostile field is marked exactly
+// while its text is no number; at most one message box is open,
 // and only the calculator's own refusal; the calculator stays open, and once the hostile texts
 // are done it still computes ordinary numbers.
 #include "reliability/classroom.h"
 #include "reliability/hostile_texts.h"
 #include "runtime/arithmetic.h"
 #include "runtime/field_text.h"
+#include "runtime/number_text.h"
 #include "support/session.h"
 
 #include <QApplication>
@@ -301,6 +303,8 @@ private Q_SLOTS:
                 for (auto it = position.others.begin(); it != position.others.end(); ++it)
                     paste(edit(form, it.key()), it.value());
                 paste(edit(form, position.field), hostile.text);
+                // The student leaves the field, so that a distance is tested too.
+                QTest::keyClick(edit(form, position.field), Qt::Key_Tab);
                 session->settle();
                 // The field holds the text, or as much of it as a field holds.
                 const QString held = form.textBox(position.field).text();
@@ -332,6 +336,10 @@ private Q_SLOTS:
                 QCOMPARE(session->formCount(), 2);
 
                 const Fields shown = read(form, s.fields);
+                // The field is marked exactly while its text is neither empty nor a number.
+                const QString now = shown[position.field];
+                const bool noNumber = !now.isEmpty() && !kinetra::NumberFromText(now.toStdString());
+                QVERIFY2(form.textBox(position.field).marked() == noNumber, qPrintable(where));
                 for (const QString& field : s.fields) {
                     const QString& text = shown[field];
                     const QString failure = QStringLiteral("%1: %2 muestra \"%3\", antes \"%4\"")

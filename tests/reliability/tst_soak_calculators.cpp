@@ -34,8 +34,9 @@ private Q_SLOTS:
         QTest::newRow("Newton") << u"Ley de Newton"_s << u"1ª Masa"_s << u"2ª Masa"_s << 1045
                                 << u"Debe existir una distancia entre las masas"_s;
     }
-    // The student keeps typing a distance of zero and answering the message: one box at a time,
-    // however long the box stays open, and the fields emptied once it is closed.
+    // The student keeps typing a distance of zero, leaving the field and answering the message:
+    // one box at a time, however long the box stays open, and the distance and the force
+    // emptied once it is closed, the charges or masses kept.
     void zeroDistanceForAnHour() {
         QFETCH(QString, topic);
         QFETCH(QString, first);
@@ -53,9 +54,13 @@ private Q_SLOTS:
                 session->settle();
                 before = heapInUse();
             }
-            QVERIFY(test::type(form, first, "1"));
-            QVERIFY(test::type(form, second, "2"));
+            // The charges or masses typed once stay; the distance is typed again.
+            if (answered == 0) {
+                QVERIFY(test::type(form, first, "1"));
+                QVERIFY(test::type(form, second, "2"));
+            }
             QVERIFY(test::type(form, "Distancia", answered % 2 ? "0" : "-0"));
+            QTest::keyClick(form.textBox("Text3").widget(), Qt::Key_Tab);
             session->advance(interval);
             QCOMPARE(test::messageBoxCount(), 1);
             QCOMPARE(test::messageBoxText(), refusal);
@@ -65,12 +70,13 @@ private Q_SLOTS:
             QCOMPARE(test::messageBoxCount(), 1);
             QVERIFY(test::answerMessageBox());
             QCOMPARE(test::messageBoxCount(), 0);
-            for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
-                QCOMPARE(form.textBox(field).text(), QString());
+            const QStringList kept{"1", "2", "", ""};
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(form.textBox(QStringLiteral("Text%1").arg(i + 1)).text(), kept[i]);
             elapsed += interval + waited;
         }
         QVERIFY(answered >= 500);
-        session->advance(10 * interval); // the fields are empty: nothing more is asked
+        session->advance(10 * interval); // the distance is empty: nothing more is asked
         QCOMPARE(test::messageBoxCount(), 0);
         QCOMPARE(openForms(*session), open);
         QVERIFY(heapWithinBound(before, answered - kWarmUp, "distancia nula"));

@@ -322,7 +322,7 @@ private Q_SLOTS:
         QTest::newRow("number") << u"4"_s << u"0,25"_s;
         QTest::newRow("zero") << u"0"_s << u"antes"_s;
         QTest::newRow("letter") << u"abc"_s << u"antes"_s;
-        QTest::newRow("point") << u"9.8"_s << u"antes"_s;
+        QTest::newRow("point typed, a comma") << u"9.8"_s << u"0,102040816326531"_s;
         QTest::newRow("tiny") << u"1E-320"_s << u"antes"_s; // 1/1E-320 is beyond the double range
     }
     void failuresAbandonTheHandlerKeepingWhatItWrote() {

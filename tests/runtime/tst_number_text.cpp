@@ -183,6 +183,8 @@ private Q_SLOTS:
     void writes();
     void readsBackWhatItWrites_data();
     void readsBackWhatItWrites();
+    void writesWithFewerDigits_data();
+    void writesWithFewerDigits();
 };
 
 void TestNumberText::reads_data() {
@@ -448,6 +450,39 @@ void TestNumberText::writes() {
     QFETCH(QByteArray, text);
 
     QCOMPARE(QByteArray::fromStdString(TextFromNumber(value)), text);
+}
+
+// A text too wide for its field, with fewer significant digits: the 15-digit text rounded
+// half away from zero, as by hand, its exponent kept.
+void TestNumberText::writesWithFewerDigits_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("Earth and Moon") << 1.98483795166016e20 << 7 << QByteArray("1,984838E+20");
+    QTest::newRow("Earth and Moon, two digits") << 1.98483795166016e20 << 2 << QByteArray("2E+20");
+    QTest::newRow("100 km/h in m/s") << 100 / 3.6 << 6 << QByteArray("27,7778");
+    QTest::newRow("rounded down") << 100 / 3.6 << 3 << QByteArray("27,8");
+    QTest::newRow("one digit") << 100 / 3.6 << 1 << QByteArray("3E+01");
+    QTest::newRow("half away from zero") << 2.675 << 3 << QByteArray("2,68");
+    QTest::newRow("negative half") << -2.5 << 1 << QByteArray("-3");
+    QTest::newRow("carried into a new digit") << 9.99999 << 3 << QByteArray("10");
+    QTest::newRow("carried past the digits kept") << 999.95 << 3 << QByteArray("1E+03");
+    QTest::newRow("integer longer than the digits") << 123456789012345.0 << 4 << QByteArray("1,235E+14");
+    QTest::newRow("trailing zeros dropped") << 1.20004 << 4 << QByteArray("1,2");
+    QTest::newRow("difference of kelvins") << 273.15 - 273 << 2 << QByteArray("0,15");
+    QTest::newRow("small fixed") << -0.000123456 << 2 << QByteArray("-0,00012");
+    QTest::newRow("small exponent") << 6.67e-11 << 2 << QByteArray("6,7E-11");
+    QTest::newRow("fifteen digits as always") << 1.0 / 3 << 15 << QByteArray("0,333333333333333");
+    QTest::newRow("more digits than the text has") << 29.4 << 15 << QByteArray("29,4");
+    QTest::newRow("zero") << 0.0 << 3 << QByteArray("0");
+    QTest::newRow("infinity") << kInfinity << 3 << QByteArray();
+}
+
+void TestNumberText::writesWithFewerDigits() {
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(TextFromNumber(value, digits)), text);
 }
 
 void TestNumberText::readsBackWhatItWrites_data() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/session.h"
 
+#include "runtime/widgets.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -129,6 +131,21 @@ bool type(const rt::Form& form, const QString& fieldName, const QString& text) {
         return false;
     }
     return type(w, text);
+}
+
+QString shownText(const rt::TextBox& field) {
+    const auto* edit = qobject_cast<const rt::FieldEdit*>(field.widget());
+    return edit ? edit->shownText() : QString();
+}
+
+QString spokenValue(const rt::TextBox& field) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field.widget());
+    return iface ? iface->text(QAccessible::Value) : QString();
+}
+
+QString spokenDescription(const rt::TextBox& field) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field.widget());
+    return iface ? iface->text(QAccessible::Description) : QString();
 }
 
 bool centred(const QWidget* window) {

@@ -76,6 +76,11 @@ QString accessibleName(const QWidget* widget);
 // Replaces a field's text by typing it, key by key; the field is found by its accessible name.
 [[nodiscard]] bool type(QWidget* field, const QString& text);
 [[nodiscard]] bool type(const rt::Form& form, const QString& fieldName, const QString& text);
+// What a text box shows while it has no focus: its text, or the number fitted to its width.
+QString shownText(const rt::TextBox& field);
+// A screen reader's reading of a text box: its value and its description.
+QString spokenValue(const rt::TextBox& field);
+QString spokenDescription(const rt::TextBox& field);
 // The window's frame stands in the middle of the primary screen: its margins left and right
 // are equal, or, when the room left over is an odd number of pixels, the one on the right is a
 // pixel wider; likewise above and below.

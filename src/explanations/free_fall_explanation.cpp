@@ -8,7 +8,7 @@ rt::FormDesign FreeFallExplanation::design() {
     using namespace rt::design;
     return {
         .name = "Form12",
-        .caption = "Explicación de la caida libre de los cuerpos",
+        .caption = "Explicación de la caída libre de los cuerpos",
         .width = 5910,
         .height = 4815,
         .border = BorderStyle::FixedDialog,
@@ -16,10 +16,10 @@ rt::FormDesign FreeFallExplanation::design() {
             {
                 Frame("Frame1", 120, 120, 5655, 2655),
                 Label("Label3", 120, 2880, 5685, 1215,
-                      "       En la caida libre de un cuerpo, tambien se aplican los mismos factores que en "
+                      "       En la caída libre de un cuerpo, también se aplican los mismos factores que en "
                       "otro movimiento acelerado, con la salvedad de la aceleración, que es la misma y se le "
-                      "denomina gravedad, y es la fuerza con la cual la tierra atrae a si todos los cuerpos "
-                      "situados en su superficie.")
+                      "denomina gravedad, y es debida a la fuerza con la cual la Tierra atrae a sí todos los "
+                      "cuerpos situados en su superficie.")
                     .font(Sans, 9.75),
                 CommandButton("Command1", 840, 4200, 1455, 495, "Volver").onClick(&FreeFallExplanation::back),
                 CommandButton("Command2", 3600, 4200, 1455, 495, "Repetir")

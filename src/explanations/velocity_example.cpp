@@ -18,7 +18,8 @@ rt::FormDesign VelocityExample::design() {
                 Frame("Frame1", 120, 120, 7095, 2535),
                 Label("Label1", 240, 2760, 6855, 1215,
                       "           Podemos decir que la velocidad es el espacio que se recorre entre dos "
-                      "instantes dados. , y en la figura se puede ver como la nube tiene una velocidad "
+                      "instantes dados dividido por el tiempo transcurrido, y en la figura se puede ver cómo "
+                      "la nube tiene una velocidad "
                       "negativa porque se dirige en sentido izquierdo, sentido al cual se le adjudica por "
                       "acuerdo velocidad negativa, dejándole velocidad positiva al movimiento hacia la "
                       "derecha. Pero no hay que confundir la velocidad con la Rapidez, la Rapidez es el "

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The calculator's "?", heard by the name of what it opens.
-const QString Explain = "Explicación del movimiento rectilineo y uniformemente variado";
+const QString Explain = "Explicación del movimiento rectilíneo y uniformemente variado";
 
 // What a user sees of a scene, in one line: where the moving body is, which of the scene's
 // pictures, lines and labels are shown, and which timers run.
@@ -54,14 +54,14 @@ class TestMotionExplanations : public QObject {
     MotionCalculator* calculator = nullptr;
 
     // The calculator, its explanation on top ("?"), and at depth 2 the free fall on top of
-    // that ("Caida libre"), all opened at 0 ms: the form on top, or null when one did not open.
+    // that ("Caída libre"), all opened at 0 ms: the form on top, or null when one did not open.
     rt::Form* openChain(int depth) {
         calculator = &session->open<MotionCalculator>();
         if (!test::click(*calculator, Explain))
             return nullptr;
         session->settle();
         if (depth == 2) {
-            if (!test::click(*session->top(), "Caida libre"))
+            if (!test::click(*session->top(), "Caída libre"))
                 return nullptr;
             session->settle();
         }
@@ -233,6 +233,33 @@ private Q_SLOTS:
         QCOMPARE(scene(again), amber);
         session->advance(end - sketch);
         QCOMPARE(scene(again), still);
+    }
+
+    // The car drives to the right and slows down: the arrow "Aceleración  (negativa)" points the
+    // other way, its head drawn at the shaft's left end (2640, 480 twips in the frame: pixel
+    // 176, 32) and nothing at its right end (5280, 480: pixel 352, 32).
+    void accelerationArrowPointsAgainstTheMotion() {
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
+        const int start = form.image("i1").left();
+        session->advance(1000);
+        QVERIFY(form.image("i1").left() > start);
+        const QImage image = form.frame("Frame1").widget()->grab().toImage();
+        const QRgb background = image.pixel(5, 60);
+        auto drawnIn = [&](const QRect& area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.pixel(x, y) != background)
+                        return true;
+            return false;
+        };
+        // The two strokes of the head, from 2880, 360 and 2880, 600 twips to the tip.
+        QVERIFY(drawnIn(QRect(182, 26, 4, 4)));
+        QVERIFY(drawnIn(QRect(182, 34, 4, 4)));
+        // Above and below the shaft's right end, clear of the label and of the shaft itself.
+        QVERIFY(!drawnIn(QRect(342, 25, 9, 6)));
+        QVERIFY(!drawnIn(QRect(342, 34, 9, 6)));
     }
 
     // "Volver" at any moment stops the storyboard and closes the form; "?" opens it afresh.
@@ -444,7 +471,7 @@ private Q_SLOTS:
         QVERIFY(opened);
         rt::Form& motion = *opened;
         session->advance(1000);
-        QVERIFY(test::click(motion, "Caida libre"));
+        QVERIFY(test::click(motion, "Caída libre"));
         session->settle();
         rt::Form& fall = *session->top();
         QVERIFY(session->top<FreeFallExplanation>());

@@ -44,8 +44,11 @@ rt::FormDesign FreeFallExplanation::design() {
                 Line("Line3", 3000, 2160, 3120, 2280).in("Frame1"),
                 Label("Label2", 3360, 1080, 1335, 615, "Aceleración (gravedad)").font(Sans, 12).in("Frame1"),
 
-                // The storyboard: the fall, then the landing.
-                Storyboard("Timer1", 40, true, {Move("Image1", 0, 30)}).in("Frame1"),
+                // The storyboard: the fall, then the landing. The snowflake falls from rest as a
+                // free fall does, one twip faster at each tick: 1, 2, 3 ... twips. In the 59
+                // ticks of 55 ms before the landing it goes 59 x 60 / 2 = 1770 twips, from Top
+                // 360 to 2130, behind the floor strip, where the steps of 30 took it.
+                Storyboard("Timer1", 40, true, {Accelerate("Image1", 0, 1)}).in("Frame1"),
                 Storyboard("Timer2", 3300, true,
                            {Disable("Timer1"), Disable("Timer2"), Show("Image2"), Hide("Image1")})
                     .in("Frame1"),

@@ -12,13 +12,14 @@ rt::FormDesign MotionExplanation::design() {
         .name = "Form10",
         .caption = "Explicación del movimiento rectilíneo y uniformemente variado",
         .width = 7335,
-        .height = 5895,
+        // 270 twips taller than the text once needed: its seventh line, below it the buttons.
+        .height = 6165,
         .border = BorderStyle::FixedDialog,
         .controls =
             {
                 Frame("Frame1", 0, 0, 7335, 3375, "Esquema de movimiento rectilíneo uniformemente variado"),
                 Label(
-                    "Label1", 120, 3480, 7095, 1695,
+                    "Label1", 120, 3480, 7095, 1965,
                     "          En una aceleración de frenado, llamada deceleración, la aceleración es "
                     "negativa, ya que la velocidad disminuye en vez de aumentar, y reduce la velocidad del "
                     "móvil en vez de aumentarla. En la figura podemos observar algunos elementos que "
@@ -27,11 +28,11 @@ rt::FormDesign MotionExplanation::design() {
                     "llevaría el móvil desplazándose antes de estudiar su movimiento, y el tiempo que "
                     "transcurre desde que el movimiento del móvil comienza a ser estudiado.")
                     .font(Sans, 9.75),
-                CommandButton("Command1", 480, 5280, 1575, 495, "Volver")
+                CommandButton("Command1", 480, 5550, 1575, 495, "Volver")
                     .onClick(&MotionExplanation::stopAndBack),
-                CommandButton("Command3", 2880, 5280, 1695, 495, "Repetir")
+                CommandButton("Command3", 2880, 5550, 1695, 495, "Repetir")
                     .onClick(&MotionExplanation::repeat),
-                CommandButton("Command2", 5400, 5280, 1575, 495, "Caída libre")
+                CommandButton("Command2", 5400, 5550, 1575, 495, "Caída libre")
                     .onClick(&MotionExplanation::showFreeFall),
 
                 // The scene: traffic lights, the car, its streaks, the road and the sketch.

@@ -107,7 +107,7 @@ private Q_SLOTS:
         // Velocity: the displacement divided by the time it took.
         row("Form13", "Label1",
             u"        La velocidad media entre dos instantes dados  es el desplazamiento realizado por el "
-            "móvil entre dichos instantes dividido por el tiempo transcurrido"_s);
+            "móvil entre dichos instantes dividido por el tiempo"_s);
 
         // Pressure: the units beside the force, the surface and the pressure.
         row("Form2", "Label5", u"N"_s);

@@ -231,7 +231,7 @@ class Scene:
         self.path = path  # buttons pressed from the main window to open it
         self.duration = duration  # ms from Load to the storyboard's end
         self.last_step = last_step  # ms from Load to the pictures' last step
-        self.pictures = pictures  # accessible name: (last left, last top, twips a step)
+        self.pictures = pictures  # accessible name: (last left, last top, twips of its last step)
 
 
 # The end positions of the classic timelines (every Interval rounded up to whole 55 ms system
@@ -241,8 +241,8 @@ class Scene:
 SCENES = [
     Scene("Form10 accelerated motion", ["M.R.U.A", "?"], 11825, 11770,
           {"coche rojo y coche verde: el móvil": (6301, 1320, 49)}),
-    Scene("Form12 free fall", ["M.R.U.A", "?", "Caida libre"], 3300, 3245,
-          {"copo de nieve que cae": (2160, 2130, 30)}),
+    Scene("Form12 free fall", ["M.R.U.A", "?", "Caída libre"], 3300, 3245,
+          {"copo de nieve que cae": (2160, 2130, 59)}),  # steps of 1, 2 ... 59 twips
     Scene("Form16 velocity example", ["Velocidad", "?"], 15015, 14960,
           {"coche rojo y coche verde": (5680, 720, 40), "nube blanca": (800, 1920, 40)}),
     Scene("Form14 Coulomb visualisation", ["Ley de Coulomb", "?"], 3025, 2970,

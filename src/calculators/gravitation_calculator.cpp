@@ -36,7 +36,7 @@ rt::FormDesign GravitationCalculator::design() {
                 Label("Label2", 120, 1800, 870, 300, "2ª Masa").autoSize().font(Sans, 12),
                 Label("Label3", 120, 2400, 990, 300, "Distancia").autoSize().font(Sans, 12),
                 Label("Label4", 120, 120, 5655, 975,
-                      "         La fuerza de atracción o de repulsión ejercida por una masa puntual sobre "
+                      "         La fuerza de atracción ejercida por una masa puntual sobre "
                       "otra es directamente proporcional al valor de cada una de ellas y es inversamente "
                       "proporcional  al cuadrado de la distancia que las separa.")
                     .transparent()
@@ -44,8 +44,8 @@ rt::FormDesign GravitationCalculator::design() {
                 Label("Label5", 120, 2880, 1215, 615, "Fuerza resultante").font(Sans, 12),
                 Image("Image1", 3720, 2640, 2190, 855)
                     .picture(":/formula_gravitation.svg", "fórmula F = G (m x m') / d²"),
-                Label("Label6", 3120, 1200, 345, 360, "Kg").autoSize().font(Sans, 13.5),
-                Label("Label7", 3120, 1800, 345, 360, "Kg").autoSize().font(Sans, 13.5),
+                Label("Label6", 3120, 1200, 345, 360, "kg").autoSize().font(Sans, 13.5),
+                Label("Label7", 3120, 1800, 345, 360, "kg").autoSize().font(Sans, 13.5),
                 Label("Label8", 3120, 2400, 240, 360, "m").autoSize().font(Sans, 13.5),
                 Label("Label9", 3120, 3000, 210, 360, "N").autoSize().font(Sans, 13.5),
             },

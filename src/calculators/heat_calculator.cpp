@@ -40,21 +40,21 @@ rt::FormDesign HeatCalculator::design() {
                 TextBox("Text3", 1440, 2640, 1575, 375).labelledBy("Label5"),
                 TextBox("Text2", 1440, 1800, 1935, 375).labelledBy("Label3"),
                 TextBox("Text1", 1440, 1080, 1935, 375).labelledBy("Label2"),
-                Label("Label11", 4560, 3360, 150, 360, "c").autoSize().font(Sans, 13.5),
+                Label("Label11", 4560, 3360, 150, 360, "J").autoSize().font(Sans, 13.5),
                 Label("Label10", 6600, 2760, 150, 300, "K").autoSize().font(Sans, 12),
                 Label("Label9", 3120, 2760, 150, 300, "K").autoSize().font(Sans, 12),
-                Label("Label8", 3480, 1080, 375, 375, "Kg").font(Sans, 12),
+                Label("Label8", 3480, 1080, 375, 375, "kg").font(Sans, 12),
                 Line("Line1", 6240, 2040, 6720, 2040),
-                // 510 wide, not 495: in the substitute font "Kg ºC" is one pixel wider than
-                // 495 twips and would wrap its "ºC" out of sight.
-                Label("Label7", 6240, 2040, 510, 255, "Kg ºC").font(Sans, 9.75),
+                // 510 wide, not 495: in the substitute font "kg °C" may be a pixel wider than
+                // 495 twips and would wrap its "°C" out of sight.
+                Label("Label7", 6240, 2040, 510, 255, "kg °C").font(Sans, 9.75),
                 Label("Label1", 6240, 1800, 495, 255, "   J").font(Sans, 9.75),
                 Image("Image1", 4080, 960, 2760, 495)
                     .picture(":/formula_heat.svg",
                              "fórmula: q igual a c por m por, entre paréntesis, t2 menos t1"),
                 Label("Label6", 3480, 2640, 1215, 495, "Temperatura inicial").font(Sans, 9.75),
                 Label("Label5", 120, 2640, 1215, 495, "Temperatura final").font(Sans, 9.75),
-                Label("Label4", 120, 3360, 2055, 495, "Energía cedida ó captada por un cuerpo")
+                Label("Label4", 120, 3360, 2055, 495, "Energía cedida o captada por un cuerpo")
                     .font(Sans, 9.75),
                 Label("Label3", 120, 1800, 975, 495, "Calor específico").font(Sans, 9.75),
                 Label("Label2", 240, 1080, 975, 495, "Masa del cuerpo").font(Sans, 9.75),

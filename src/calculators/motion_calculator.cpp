@@ -11,7 +11,7 @@ rt::FormDesign MotionCalculator::design() {
     using namespace rt::design;
     return {
         .name = "Form8",
-        .caption = "Movimiento rectilineo y uniformemente acelerado",
+        .caption = "Movimiento rectilíneo y uniformemente acelerado",
         .left = 1170,
         .top = 870,
         .width = 7665,
@@ -27,13 +27,13 @@ rt::FormDesign MotionCalculator::design() {
                 ClearButton("Command4", 2280, 4680).onClick(&MotionCalculator::clearAll),
                 CommandButton("Command2", 1680, 4560, 495, 495, "?")
                     .font(Sans, 13.5)
-                    .named("Explicación del movimiento rectilineo y uniformemente variado") // what it opens:
+                    .named("Explicación del movimiento rectilíneo y uniformemente variado") // what it opens:
                                                                                             // "?" alone is
                                                                                             // not spoken
                     .onClick(&MotionCalculator::explain),
                 TextBox("Text7", 5040, 3240, 1935, 405).locked().font(Sans, 8.25).labelledBy("Label4"),
                 Timer("Timer2", 1500).onTimer(&MotionCalculator::positionTick),
-                Frame("Frame2", 4080, 1680, 3255, 1215, "Incremento de temperatura  (At)").font(Sans, 8.25),
+                Frame("Frame2", 4080, 1680, 3255, 1215, "Incremento de tiempo  (Δt)").font(Sans, 8.25),
                 TextBox("text6", 1320, 720, 975, 375).font(Sans, 8.25).in("Frame2").labelledBy("Label7"),
                 TextBox("text5", 1320, 240, 975, 375).font(Sans, 8.25).in("Frame2").labelledBy("Label6"),
                 Label("Label30", 2400, 720, 150, 405, "s").autoSize().font(Serif, 18).in("Frame2"),
@@ -66,7 +66,7 @@ rt::FormDesign MotionCalculator::design() {
                     .font(Sans, 8.25)
                     .in("Frame1")
                     .onClick(&MotionCalculator::noInitialVelocityOption),
-                CheckBox("Check1", 240, 240, 2175, 375, "Caida libre")
+                CheckBox("Check1", 240, 240, 2175, 375, "Caída libre")
                     .font(Sans, 8.25)
                     .in("Frame1")
                     .onClick(&MotionCalculator::freeFallOption),
@@ -82,7 +82,7 @@ rt::FormDesign MotionCalculator::design() {
                 Line("Line2", 4920, 3360, 4800, 3360),
                 Line("Line1", 4800, 3360, 4800, 3960),
                 Label("Label9", 7080, 3360, 165, 240, "m").autoSize().transparent().font(Sans, 9.75),
-                Label("Label8", 7080, 3840, 285, 240, "Km").autoSize().transparent().font(Sans, 9.75),
+                Label("Label8", 7080, 3840, 285, 240, "km").autoSize().transparent().font(Sans, 9.75),
                 Label("Label5", 120, 4080, 885, 195, "Aceleración:")
                     .autoSize()
                     .transparent()
@@ -92,11 +92,11 @@ rt::FormDesign MotionCalculator::design() {
                 Label("Label2", 240, 2760, 735, 495, "Velocidad inicial").transparent().font(Sans, 8.25),
                 Image("Image1", 4080, 960, 2760, 465)
                     .picture(":/formula_accelerated_motion.svg",
-                             "fórmula: incremento de x igual a x cero más v cero por incremento de t "
+                             "fórmula: x igual a x cero más v cero por incremento de t "
                              "más un medio de a por incremento de t al cuadrado"),
                 Label("Label1", 240, 120, 7215, 495,
-                      "          Un movimiento es rectilineo y uniformemente variado cuando avanza en linea "
-                      "recta y con una aceleración. ")
+                      "          Un movimiento es rectilíneo y uniformemente variado cuando avanza en línea "
+                      "recta y con una aceleración constante. ")
                     .transparent()
                     .font(Sans, 9.75),
             },

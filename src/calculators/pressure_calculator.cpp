@@ -13,19 +13,25 @@ rt::FormDesign PressureCalculator::design() {
         .caption = "Presión",
         .left = 1710,
         .top = 2100,
-        .width = 4935,
+        // 240 twips wider than the fields and their units need, so that the buttons and the
+        // formula stand clear of the units, as they stood clear of the fields.
+        .width = 5175,
         .height = 2700,
         .tabOrder = {"Text1", "Text2", "Text3", "Command1", "Command2"},
         .controls =
             {
-                ClearButton("Command2", 4440, 600).onClick(&PressureCalculator::clearFields),
+                ClearButton("Command2", 4680, 600).onClick(&PressureCalculator::clearFields),
                 Timer("Timer1", 1500).onTimer(&PressureCalculator::tick),
-                CommandButton("Command1", 3600, 1080, 1215, 495, "Volver").onClick(&PressureCalculator::back),
+                CommandButton("Command1", 3840, 1080, 1215, 495, "Volver").onClick(&PressureCalculator::back),
                 TextBox("Text3", 1680, 2160, 1695, 375).font(Sans, 9.75).labelledBy("Label3"),
                 TextBox("Text2", 1440, 1560, 1815, 375).font(Sans, 9.75).labelledBy("Label2"),
                 TextBox("Text1", 1440, 840, 1815, 375).font(Sans, 9.75).labelledBy("Label1"),
-                Image("Image1", 3600, 1800, 1290, 840)
+                Image("Image1", 3840, 1800, 1290, 840)
                     .picture(":/formula_pressure.svg", "fórmula: p igual a F partido por S"),
+                // The units, each 105 twips right of its field.
+                Label("Label5", 3360, 900, 210, 255, "N").autoSize().transparent().font(Sans, 9.75),
+                Label("Label6", 3360, 1620, 255, 255, "m²").autoSize().transparent().font(Sans, 9.75),
+                Label("Label7", 3480, 2220, 240, 255, "Pa").autoSize().transparent().font(Sans, 9.75),
                 Label("Label4", 240, 120, 4335, 495,
                       "         Presión es la fuerza ejercida sobre cada unidad de superficie")
                     .font(Sans, 9.75),

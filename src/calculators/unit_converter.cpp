@@ -92,10 +92,10 @@ rt::FormDesign UnitConverter::design() {
                 Label("Label10", 5400, 1320, 375, 375, "Pa"),
                 Label("Label9", 5400, 840, 375, 375, "N"),
                 Label("Label8", 5400, 360, 375, 255, "m/s"),
-                Label("Label4", 1680, 1800, 375, 375, "º C"),
+                Label("Label4", 1680, 1800, 375, 375, "°C"),
                 Label("Label3", 1680, 1320, 375, 375, "atm"),
-                Label("Label2", 1680, 840, 375, 375, "Kp"),
-                Label("Label1", 1680, 360, 495, 255, "Km/h"),
+                Label("Label2", 1680, 840, 375, 375, "kp"),
+                Label("Label1", 1680, 360, 495, 255, "km/h"),
                 // Arrow shafts, one per row.
                 Line("Line4", 2280, 1920, 3600, 1920),
                 Line("Line3", 2280, 1440, 3600, 1440),

@@ -45,7 +45,7 @@ rt::FormDesign VelocityCalculator::design() {
                 Label("Label2", 240, 720, 435, 360, "Vo:").autoSize().font(Sans, 13.5),
                 Label("Label1", 120, 0, 6615, 495,
                       "        La velocidad media entre dos instantes dados  es el desplazamiento realizado "
-                      "por el movil entre dichos instantes")
+                      "por el móvil entre dichos instantes dividido por el tiempo")
                     .font(Sans, 9.75),
             },
     };

@@ -34,10 +34,10 @@ rt::FormDesign ChargesInSpace::design() {
                 Line("Line11", 5880, 5400, 4080, 3600).hidden(),
                 Line("Line9", 5640, 5400, 5880, 5400).hidden(),
                 Line("Line10", 5880, 5160, 5880, 5400).hidden(),
-                Label(
-                    "Label1", 600, 2520, 5895, 735,
-                    "En el esquema que acabas de observar, puedes ver el efecto que conlleva a que varias "
-                    "cargas se rechacen entre ellas, como consecuencia de que tienen misma carga (positiva).")
+                Label("Label1", 600, 2520, 5895, 735,
+                      "En el esquema que acabas de observar, puedes ver el efecto que conlleva a que varias "
+                      "cargas se rechacen entre ellas, como consecuencia de que tienen la misma carga "
+                      "(positiva).")
                     .transparent()
                     .font(Sans, 9.75)
                     .hidden(),

@@ -8,7 +8,7 @@ rt::FormDesign FreeFallExplanation::design() {
     using namespace rt::design;
     return {
         .name = "Form12",
-        .caption = "Explicación de la caida libre de los cuerpos",
+        .caption = "Explicación de la caída libre de los cuerpos",
         .width = 5910,
         .height = 4815,
         .border = BorderStyle::FixedDialog,
@@ -16,10 +16,10 @@ rt::FormDesign FreeFallExplanation::design() {
             {
                 Frame("Frame1", 120, 120, 5655, 2655),
                 Label("Label3", 120, 2880, 5685, 1215,
-                      "       En la caida libre de un cuerpo, tambien se aplican los mismos factores que en "
+                      "       En la caída libre de un cuerpo, también se aplican los mismos factores que en "
                       "otro movimiento acelerado, con la salvedad de la aceleración, que es la misma y se le "
-                      "denomina gravedad, y es la fuerza con la cual la tierra atrae a si todos los cuerpos "
-                      "situados en su superficie.")
+                      "denomina gravedad, y es debida a la fuerza con la cual la Tierra atrae a sí todos los "
+                      "cuerpos situados en su superficie.")
                     .font(Sans, 9.75),
                 CommandButton("Command1", 840, 4200, 1455, 495, "Volver").onClick(&FreeFallExplanation::back),
                 CommandButton("Command2", 3600, 4200, 1455, 495, "Repetir")
@@ -44,8 +44,11 @@ rt::FormDesign FreeFallExplanation::design() {
                 Line("Line3", 3000, 2160, 3120, 2280).in("Frame1"),
                 Label("Label2", 3360, 1080, 1335, 615, "Aceleración (gravedad)").font(Sans, 12).in("Frame1"),
 
-                // The storyboard: the fall, then the landing.
-                Storyboard("Timer1", 40, true, {Move("Image1", 0, 30)}).in("Frame1"),
+                // The storyboard: the fall, then the landing. The snowflake falls from rest as a
+                // free fall does, one twip faster at each tick: 1, 2, 3 ... twips. In the 59
+                // ticks of 55 ms before the landing it goes 59 x 60 / 2 = 1770 twips, from Top
+                // 360 to 2130, behind the floor strip, where the steps of 30 took it.
+                Storyboard("Timer1", 40, true, {Accelerate("Image1", 0, 1)}).in("Frame1"),
                 Storyboard("Timer2", 3300, true,
                            {Disable("Timer1"), Disable("Timer2"), Show("Image2"), Hide("Image1")})
                     .in("Frame1"),

@@ -15,8 +15,7 @@ rt::FormDesign GravitationVisualisation::design() {
         .controls =
             {
                 Label("Label6", 120, 120, 4335, 735,
-                      "En la animación podemos ver un ejemplo de fuerza de atracción entre dos masas de "
-                      "distinto signo:")
+                      "En la animación podemos ver un ejemplo de fuerza de atracción entre dos masas:")
                     .font(Sans, 9.75),
                 Image("Image4", 4800, 120, 2190, 855)
                     .picture(":/formula_gravitation.svg", "fórmula F = G (m x m') / d²"),

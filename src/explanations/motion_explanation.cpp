@@ -10,27 +10,29 @@ rt::FormDesign MotionExplanation::design() {
     using namespace rt::design;
     return {
         .name = "Form10",
-        .caption = "Explicación del movimiento rectilineo y uniformemente variado",
+        .caption = "Explicación del movimiento rectilíneo y uniformemente variado",
         .width = 7335,
-        .height = 5895,
+        // 270 twips taller than the text once needed: its seventh line, below it the buttons.
+        .height = 6165,
         .border = BorderStyle::FixedDialog,
         .controls =
             {
-                Frame("Frame1", 0, 0, 7335, 3375, "Esquema de movimiento rectilineo uniformemente variado"),
-                Label("Label1", 120, 3480, 7095, 1695,
-                      "          En una aceleración de frenado, llamada deceleración, la aceleración es "
-                      "negativa, ya que disminuye en vez de aumentar, y reduce la velocidad del movil en vez "
-                      "de aumentarla. En la figura podemos observar algunos elementos que debemos tener en "
-                      "cuenta a la hora de estudiar un movimiento rectilíneo y uniforme; faltaría el tiempo "
-                      "inicial y el tiempo final, que serían el tiempo que llevaría el movil desplazandose "
-                      "antes de estudiar su movimiento, y el tiempo que transcurre desde que el movimiento "
-                      "del movil comienza a ser estudiado.")
+                Frame("Frame1", 0, 0, 7335, 3375, "Esquema de movimiento rectilíneo uniformemente variado"),
+                Label(
+                    "Label1", 120, 3480, 7095, 1965,
+                    "          En una aceleración de frenado, llamada deceleración, la aceleración es "
+                    "negativa, ya que la velocidad disminuye en vez de aumentar, y reduce la velocidad del "
+                    "móvil en vez de aumentarla. En la figura podemos observar algunos elementos que "
+                    "debemos tener en cuenta a la hora de estudiar un movimiento rectilíneo y uniformemente "
+                    "acelerado; faltaría el tiempo inicial y el tiempo final, que serían el tiempo que "
+                    "llevaría el móvil desplazándose antes de estudiar su movimiento, y el tiempo que "
+                    "transcurre desde que el movimiento del móvil comienza a ser estudiado.")
                     .font(Sans, 9.75),
-                CommandButton("Command1", 480, 5280, 1575, 495, "Volver")
+                CommandButton("Command1", 480, 5550, 1575, 495, "Volver")
                     .onClick(&MotionExplanation::stopAndBack),
-                CommandButton("Command3", 2880, 5280, 1695, 495, "Repetir")
+                CommandButton("Command3", 2880, 5550, 1695, 495, "Repetir")
                     .onClick(&MotionExplanation::repeat),
-                CommandButton("Command2", 5400, 5280, 1575, 495, "Caida libre")
+                CommandButton("Command2", 5400, 5550, 1575, 495, "Caída libre")
                     .onClick(&MotionExplanation::showFreeFall),
 
                 // The scene: traffic lights, the car, its streaks, the road and the sketch.
@@ -78,8 +80,9 @@ rt::FormDesign MotionExplanation::design() {
                 Line("Line12", 6120, 2280, 6240, 2400).in("Frame1"),
                 Line("Line13", 6000, 2400, 6120, 2280).in("Frame1"),
                 Line("Line14", 2640, 480, 5280, 480).in("Frame1"),
-                Line("Line15", 5040, 360, 5280, 480).in("Frame1"),
-                Line("Line16", 5040, 600, 5280, 480).in("Frame1"),
+                // Its head at the left end: the acceleration points against the car's motion.
+                Line("Line15", 2880, 360, 2640, 480).in("Frame1"),
+                Line("Line16", 2880, 600, 2640, 480).in("Frame1"),
 
                 Label("Label7", 2880, 240, 2070, 240, "Aceleración  (negativa)")
                     .autoSize()
@@ -122,7 +125,7 @@ void MotionExplanation::stopAndBack() {
     back();
 }
 
-// "Caida libre": the free-fall explanation on top; this storyboard goes on beneath it.
+// "Caída libre": the free-fall explanation on top; this storyboard goes on beneath it.
 void MotionExplanation::showFreeFall() {
     show<FreeFallExplanation>();
 }

@@ -6,7 +6,7 @@
 namespace kinetra {
 
 // Form10: the accelerated-motion explanation. A car slows down in four steps along a road
-// while traffic lights mark the phases; "Caida libre" opens the free-fall explanation.
+// while traffic lights mark the phases; "Caída libre" opens the free-fall explanation.
 class MotionExplanation final : public Explanation {
 public:
     MotionExplanation();

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explanations/storyboard.h"
 
+#include <memory>
+
 namespace kinetra {
 
-void play(rt::Form& form, const std::vector<Step>& steps) {
+void play(rt::Form& form, const std::vector<Step>& steps, int tick) {
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Kind::Move: {
             rt::Control& c = *form.control(step.target);
-            c.move(c.left() + step.dx, c.top() + step.dy);
+            const int times = step.growing ? tick : 1;
+            c.move(c.left() + times * step.dx, c.top() + times * step.dy);
             break;
         }
         case Step::Kind::Show:
@@ -29,7 +32,11 @@ void play(rt::Form& form, const std::vector<Step>& steps) {
 
 rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, std::vector<Step> steps) {
     rt::ControlDesign row = rt::design::Timer(timer, interval, enabled);
-    row.handler = [steps = std::move(steps)](rt::Form& form) { play(form, steps); };
+    // The scheduler runs a copy of the handler at each tick: the count is shared by the copies,
+    // and made afresh with the design at each load.
+    row.handler = [steps = std::move(steps), ticks = std::make_shared<int>(0)](rt::Form& form) {
+        play(form, steps, ++*ticks);
+    };
     return row;
 }
 

@@ -12,6 +12,11 @@
 //     Storyboard("t1", 75, true, {Move("i1", 50)}),
 //     Storyboard("t2", 3000, true, {Disable("t1"), Hide("s1"), Show("s2"), Enable("t3")}),
 //
+// A body that falls from rest moves by a step that grows by the same number of twips at each
+// tick, Accelerate("Image1", 0, 1): 1, 2, 3 ... twips, so that after n ticks it has gone
+// n (n + 1) / 2, a distance that grows as the square of the time. Its one count, the ticks
+// its timer has run since the form was loaded, belongs to that row of the storyboard.
+//
 // The runtime's clock paces the ticks: each Interval rounded up to whole 55 ms system ticks
 // (75 ms -> 110), the timer declared later first when two fall due together. The sketches
 // each storyboard shows at its end are laid out for that pacing.
@@ -31,13 +36,19 @@ struct Step {
     enum class Kind { Move, Show, Hide, Enable, Disable };
     Kind kind;
     QString target;
-    int dx = 0; // twips added to Left
-    int dy = 0; // twips added to Top
+    int dx = 0;           // twips added to Left
+    int dy = 0;           // twips added to Top
+    bool growing = false; // the n-th tick moves n times (dx, dy)
 };
 
 // Move right (positive) or left (negative) by dx, and down (positive) or up by dy.
 inline Step Move(const QString& target, int dx, int dy = 0) {
     return {Step::Kind::Move, target, dx, dy};
+}
+// Move by a step that grows by (dx, dy) at each tick: (dx, dy) at the first, n times that at
+// the n-th; a uniformly accelerated motion from rest.
+inline Step Accelerate(const QString& target, int dx, int dy) {
+    return {Step::Kind::Move, target, dx, dy, true};
 }
 inline Step Show(const QString& target) {
     return {Step::Kind::Show, target};
@@ -52,8 +63,8 @@ inline Step Disable(const QString& timer) {
     return {Step::Kind::Disable, timer};
 }
 
-// Carries out the steps on a form, in order.
-void play(rt::Form& form, const std::vector<Step>& steps);
+// Carries out the steps of a timer's tick-th tick (1 for the first) on a form, in order.
+void play(rt::Form& form, const std::vector<Step>& steps, int tick);
 
 // A Timer row of a design whose ticks carry out these steps.
 rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, std::vector<Step> steps);

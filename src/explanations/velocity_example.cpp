@@ -10,22 +10,24 @@ rt::FormDesign VelocityExample::design() {
         .name = "Form16",
         .caption = "Ejemplo de velocidad",
         .width = 7335,
-        .height = 4665,
+        // 240 twips taller than the text once needed: its sixth line, below it the buttons.
+        .height = 4905,
         .border = BorderStyle::FixedDialog,
         .controlBox = true,
         .controls =
             {
                 Frame("Frame1", 120, 120, 7095, 2535),
-                Label("Label1", 240, 2760, 6855, 1215,
+                Label("Label1", 240, 2760, 6855, 1455,
                       "           Podemos decir que la velocidad es el espacio que se recorre entre dos "
-                      "instantes dados. , y en la figura se puede ver como la nube tiene una velocidad "
+                      "instantes dados dividido por el tiempo transcurrido, y en la figura se puede ver cómo "
+                      "la nube tiene una velocidad "
                       "negativa porque se dirige en sentido izquierdo, sentido al cual se le adjudica por "
                       "acuerdo velocidad negativa, dejándole velocidad positiva al movimiento hacia la "
                       "derecha. Pero no hay que confundir la velocidad con la Rapidez, la Rapidez es el "
                       "valor absoluto de la velocidad, y en la figura el coche y la nube poseen una "
                       "Rapidez de 25 m/s, mientras que su velocidad es inversa."),
-                CommandButton("Command1", 960, 4080, 1695, 495, "Volver").onClick(&VelocityExample::back),
-                CommandButton("Command2", 4320, 4080, 1815, 495, "Repetir").onClick(&VelocityExample::repeat),
+                CommandButton("Command1", 960, 4320, 1695, 495, "Volver").onClick(&VelocityExample::back),
+                CommandButton("Command2", 4320, 4320, 1815, 495, "Repetir").onClick(&VelocityExample::repeat),
 
                 // The scene, inside Frame1.
                 Image("Image1", 240, 720, 690, 435)

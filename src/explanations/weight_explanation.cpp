@@ -16,12 +16,12 @@ rt::FormDesign WeightExplanation::design() {
         .controls =
             {
                 Label("Label1", 120, 120, 4335, 1215,
-                      "          En la figura se puede observar como la tierra ejerce sobre nosotros y todos "
-                      "los cuerpos que esten dentro de su atmósfera una fuerza hacia abajo, denominada "
-                      "gravedad (g), cuyo valor es 9,8 N (Newtons).")
+                      "          En la figura se puede observar cómo la Tierra ejerce sobre nosotros y todos "
+                      "los cuerpos que estén dentro de su atmósfera una fuerza hacia abajo, debida a la "
+                      "gravedad (g), cuyo valor es 9,8 m/s² (9,8 N por cada kilogramo).")
                     .font(Sans, 9.75),
-                Label("Label2", 240, 1680, 1155, 195, "masa = 2000 Kg").autoSize(),
-                Label("Label3", 240, 1920, 495, 195, "g = 9,8").autoSize(),
+                Label("Label2", 240, 1680, 1155, 195, "masa = 2000 kg").autoSize(),
+                Label("Label3", 240, 1920, 495, 195, "g = 9,8 m/s²").autoSize(),
                 Line("Line6", 1560, 1560, 120, 1560),
                 Line("Line4", 120, 1560, 120, 2160),
                 Line("Line7", 1560, 1560, 1560, 2160),

@@ -12,7 +12,7 @@ namespace {
 const char* const exponentText =
     "        En algunos resultados extensos, puede darse el caso de que al final del mismo aparezca una "
     "expresión similar a la figura; esta expresión no tiene otro significado más que siendo \"n\" el "
-    "resultado, \"E\" indica que el numero \"n\" está multiplicado por 10, y 10 está elevado potencialmente "
+    "resultado, \"E\" indica que el número \"n\" está multiplicado por 10, y 10 está elevado potencialmente "
     "a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  indica que el número 2345 está "
     "multiplicado por 10 elevado a +12  (que es 12).";
 
@@ -32,8 +32,8 @@ rt::FormDesign HelpPage::design() {
                 // The clear button of the calculators, shown but not pressable.
                 ClearButton("Command1", 240, 240).disabled(),
                 Label("Label1", 960, 240, 5415, 615,
-                      "        Este botón está presente en todas las formulas y es el encargado de borrar "
-                      "todos los datos de los elementos de la formula que el usuario puede introducir"),
+                      "        Este botón está presente en todas las fórmulas y es el encargado de borrar "
+                      "todos los datos de los elementos de la fórmula que el usuario puede introducir"),
                 Line("Line1", 360, 1080, 6240, 1080),
                 Label("Label2", 120, 1560, 735, 360, "n E+y").autoSize().font(Sans, 13.5),
                 // Seven lines in the 8.25-point face: 1365 high, so that the last one shows.

@@ -153,7 +153,7 @@ private Q_SLOTS:
                                  << u"Ley de Coulomb"_s;
         QTest::newRow("Newton") << u"Ley de Newton"_s << int(Qt::Key_N) << u"Form21"_s << u"Ley de Newton"_s;
         QTest::newRow("M.R.U.A") << u"M.R.U.A"_s << int(Qt::Key_M) << u"Form8"_s
-                                 << u"Movimiento rectilineo y uniformemente acelerado"_s;
+                                 << u"Movimiento rectilíneo y uniformemente acelerado"_s;
         QTest::newRow("Velocidad") << u"Velocidad"_s << int(Qt::Key_V) << u"Form13"_s << u"Velocidad"_s;
         QTest::newRow("Calor") << u"Calor"_s << int(Qt::Key_A) << u"Form6"_s << u"Calor"_s;
         QTest::newRow("Conversiones")

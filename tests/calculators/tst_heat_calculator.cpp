@@ -26,7 +26,7 @@ const QString Mass = "Masa del cuerpo";
 const QString SpecificHeat = "Calor específico";
 const QString Final = "Temperatura final";
 const QString Initial = "Temperatura inicial";
-const QString Energy = "Energía cedida ó captada por un cuerpo";
+const QString Energy = "Energía cedida o captada por un cuerpo";
 const QString Factors = "Factores de los que depende el calor transferido";
 
 } // namespace
@@ -106,8 +106,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         const char* rows[][2] = {
             {"Agua: 4180", "4180"}, {"Alcohol: 2508", "2508"},   {"Aluminio: 894", "894"},
-            {"Cobre: 389", "389"},  {"Glicerina: 2340", "2340"}, {"Hielo: 2299", "2299"},
-            {"Hierro: 752", "752"}, {"Latón: 393", "393"},       {"Mercurio: 138", "138"},
+            {"Cobre: 389", "389"},  {"Glicerina: 2340", "2340"}, {"Hielo: 2090", "2090"},
+            {"Hierro: 450", "450"}, {"Latón: 393", "393"},       {"Mercurio: 138", "138"},
             {"Plata: 234", "234"},  {"Plomo: 129", "129"},       {"Vidrio: 836", "836"}};
         int index = 0;
         for (const auto& row : rows) {
@@ -132,12 +132,12 @@ private Q_SLOTS:
     }
 
     void typedSpecificHeatGivesWayToTheMaterial() {
-        QVERIFY(pick("Hierro: 752"));
+        QVERIFY(pick("Hierro: 450"));
         session->advance(materialTick);
         QVERIFY(test::type(*form, SpecificHeat, "1000"));
         QCOMPARE(text("Text2"), QString("1000"));
         session->advance(materialTick);
-        QCOMPARE(text("Text2"), QString("752"));
+        QCOMPARE(text("Text2"), QString("450"));
     }
 
     void keysPickTheNextMaterial() {
@@ -199,7 +199,7 @@ private Q_SLOTS:
     void downFromNothingSelectedPicksTheFirst() {
         QFETCH(QString, before);
         if (!before.isEmpty()) {
-            QVERIFY(pick("Hierro: 752"));
+            QVERIFY(pick("Hierro: 450"));
             session->advance(100);
             if (before == "clear")
                 QVERIFY(test::click(*form, "Borrar datos"));
@@ -223,6 +223,9 @@ private Q_SLOTS:
         QTest::newRow("water warmed") << u"2"_s << u"Agua: 4180"_s << u"80"_s << u"20"_s << u"501600"_s;
         QTest::newRow("water cooled") << u"2"_s << u"Agua: 4180"_s << u"20"_s << u"80"_s << u"-501600"_s;
         QTest::newRow("aluminium") << u"0,5"_s << u"Aluminio: 894"_s << u"100"_s << u"20"_s << u"35760"_s;
+        // 2 x 450 x 60 and 0,5 x 2090 x 10: iron and ice at their table values.
+        QTest::newRow("iron") << u"2"_s << u"Hierro: 450"_s << u"80"_s << u"20"_s << u"54000"_s;
+        QTest::newRow("ice") << u"0,5"_s << u"Hielo: 2090"_s << u"263"_s << u"253"_s << u"10450"_s;
         QTest::newRow("same temperature") << u"3"_s << u"Cobre: 389"_s << u"300"_s << u"300"_s << u"0"_s;
         QTest::newRow("large") << u"1E200"_s << u"Plomo: 129"_s << u"1E100"_s << u"0"_s << u"1,29E+302"_s;
     }

@@ -237,7 +237,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("value");
-        QTest::newRow("free fall") << u"Caida libre"_s << acceleration << u"text4"_s << u"9,8"_s;
+        QTest::newRow("free fall") << u"Caída libre"_s << acceleration << u"text4"_s << u"9,8"_s;
         QTest::newRow("no initial velocity")
             << u"Sin velocidad inicial"_s << velocity << u"text2"_s << u"0"_s;
         QTest::newRow("no initial abscissa") << u"Sin abscisa inicial"_s << abscissa << u"text3"_s << u"0"_s;
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("metres");
         QTest::addColumn<QString>("kilometres");
         QTest::addColumn<QString>("equation");
-        QTest::newRow("all four") << QStringList{"Caida libre", "Sin velocidad inicial",
+        QTest::newRow("all four") << QStringList{"Caída libre", "Sin velocidad inicial",
                                                  "Sin abscisa inicial", "Sin tiempo inicial"}
                                   << QStringList{finalTime} << QStringList{"2"} << u"19,6"_s << u"0,0196"_s
                                   << u"9,8 / 2 .(t- 0 )^2"_s;
@@ -340,7 +340,7 @@ private Q_SLOTS:
 
     void clearButton() {
         auto& form = *calculator;
-        QVERIFY(test::click(form, "Caida libre"));
+        QVERIFY(test::click(form, "Caída libre"));
         QVERIFY(test::click(form, "Sin tiempo inicial"));
         QVERIFY(test::type(form, velocity, "3"));
         QVERIFY(test::type(form, abscissa, "5"));
@@ -376,7 +376,7 @@ private Q_SLOTS:
 
     void designState() {
         auto& form = *calculator;
-        QCOMPARE(form.caption(), "Movimiento rectilineo y uniformemente acelerado");
+        QCOMPARE(form.caption(), "Movimiento rectilíneo y uniformemente acelerado");
         for (const QString& field : allFields)
             QCOMPARE(text(form, field), QString());
         for (const QString& box : checkBoxes)
@@ -387,7 +387,7 @@ private Q_SLOTS:
         QVERIFY(form.timer("Timer4").enabled());
         // The results cannot be typed into.
         QVERIFY(test::type(form, "Abscisa", "1"));
-        QVERIFY(test::type(form, "Km", "1"));
+        QVERIFY(test::type(form, "km", "1"));
         QCOMPARE(text(form, "Text7"), QString());
         QCOMPARE(text(form, "text1"), QString());
         // Focus opens on the first option and follows the design's order.
@@ -443,7 +443,7 @@ private Q_SLOTS:
         auto& form = *calculator;
         QVERIFY(fill(form, "3", "5", "9,8", "1", "3"));
         QVERIFY(
-            test::click(form, "Explicación del movimiento rectilineo y uniformemente variado")); // the "?"
+            test::click(form, "Explicación del movimiento rectilíneo y uniformemente variado")); // the "?"
         session->settle();
         auto* explanation = session->top<MotionExplanation>();
         QVERIFY(explanation);
@@ -461,7 +461,7 @@ private Q_SLOTS:
 
     void volverAndReopen() {
         auto& form = *calculator;
-        QVERIFY(test::click(form, "Caida libre"));
+        QVERIFY(test::click(form, "Caída libre"));
         QVERIFY(fill(form, "3", "5", "", "1", "3"));
         session->advance(positionTick);
         QCOMPARE(text(form, "Text7"), "30,6");

@@ -22,7 +22,7 @@ constexpr int tick = 110;
 using Opener = test::Opener<UnitConverter>;
 
 // The eight fields, known by their units: left fields first, then the right ones.
-const QStringList Units = {"Km/h", "Kp", "atm", "º C", "m/s", "N", "Pa", "K"};
+const QStringList Units = {"km/h", "kp", "atm", "°C", "m/s", "N", "Pa", "K"};
 const QStringList Fields = {"Text1", "Text2", "Text3", "Text4", "Text8", "Text9", "Text10", "Text11"};
 
 } // namespace
@@ -65,17 +65,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("result");
-        QTest::newRow("km/h to m/s") << u"Km/h"_s << u"36"_s << u"m/s"_s << u"10"_s;
-        QTest::newRow("m/s to km/h") << u"m/s"_s << u"10"_s << u"Km/h"_s << u"36"_s;
-        QTest::newRow("km/h to m/s, repeating") << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s;
-        QTest::newRow("kp to N") << u"Kp"_s << u"1"_s << u"N"_s << u"9,8"_s;
-        QTest::newRow("N to kp") << u"N"_s << u"10"_s << u"Kp"_s << u"1,02040816326531"_s;
+        QTest::newRow("km/h to m/s") << u"km/h"_s << u"36"_s << u"m/s"_s << u"10"_s;
+        QTest::newRow("m/s to km/h") << u"m/s"_s << u"10"_s << u"km/h"_s << u"36"_s;
+        QTest::newRow("km/h to m/s, repeating") << u"km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s;
+        QTest::newRow("kp to N") << u"kp"_s << u"1"_s << u"N"_s << u"9,8"_s;
+        QTest::newRow("N to kp") << u"N"_s << u"10"_s << u"kp"_s << u"1,02040816326531"_s;
         QTest::newRow("atm to Pa") << u"atm"_s << u"1"_s << u"Pa"_s << u"101325"_s;
         QTest::newRow("Pa to atm") << u"Pa"_s << u"100000"_s << u"atm"_s << u"0,986923266716013"_s;
-        QTest::newRow("ºC to K") << u"º C"_s << u"25"_s << u"K"_s << u"298"_s;
-        QTest::newRow("K to ºC") << u"K"_s << u"0"_s << u"º C"_s << u"-273"_s;
-        QTest::newRow("ºC to K, decimal") << u"º C"_s << u"0,15"_s << u"K"_s << u"273,15"_s;
-        QTest::newRow("negative speed") << u"Km/h"_s << u"-72"_s << u"m/s"_s << u"-20"_s;
+        QTest::newRow("°C to K") << u"°C"_s << u"25"_s << u"K"_s << u"298"_s;
+        QTest::newRow("K to °C") << u"K"_s << u"0"_s << u"°C"_s << u"-273"_s;
+        QTest::newRow("°C to K, decimal") << u"°C"_s << u"0,15"_s << u"K"_s << u"273,15"_s;
+        QTest::newRow("negative speed") << u"km/h"_s << u"-72"_s << u"m/s"_s << u"-20"_s;
     }
     void convertsTowardsTheEmptyField() {
         QFETCH(QString, from);
@@ -102,14 +102,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("whole");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("100 km/h") << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s
+        QTest::newRow("100 km/h") << u"km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s
                                   << u"27,777777777778"_s;
-        QTest::newRow("10 N") << u"N"_s << u"10"_s << u"Kp"_s << u"1,02040816326531"_s << u"1,020408163265"_s;
+        QTest::newRow("10 N") << u"N"_s << u"10"_s << u"kp"_s << u"1,02040816326531"_s << u"1,020408163265"_s;
         QTest::newRow("100000 Pa") << u"Pa"_s << u"100000"_s << u"atm"_s << u"0,986923266716013"_s
                                    << u"0,986923266716"_s;
         QTest::newRow("1 Pa") << u"Pa"_s << u"1"_s << u"atm"_s << u"9,86923266716013E-06"_s
                               << u"9,86923267E-06"_s;
-        QTest::newRow("fits") << u"Km/h"_s << u"36"_s << u"m/s"_s << u"10"_s << u"10"_s;
+        QTest::newRow("fits") << u"km/h"_s << u"36"_s << u"m/s"_s << u"10"_s << u"10"_s;
     }
     void longValuesFitTheirFields() {
         QFETCH(QString, from);
@@ -128,7 +128,7 @@ private Q_SLOTS:
     }
 
     void onePressFillsEveryRow() {
-        QVERIFY(test::type(*form, "Km/h", "36"));
+        QVERIFY(test::type(*form, "km/h", "36"));
         QVERIFY(test::type(*form, "N", "9,8"));
         QVERIFY(test::type(*form, "atm", "2"));
         QVERIFY(test::type(*form, "K", "300"));
@@ -139,7 +139,7 @@ private Q_SLOTS:
 
     // A row full from an earlier conversion, and an empty row, are left alone by a press.
     void fullAndEmptyRowsAreLeftAlone() {
-        QVERIFY(test::type(*form, "Km/h", "36"));
+        QVERIFY(test::type(*form, "km/h", "36"));
         QVERIFY(convert());
         session->advance(tick);
         QVERIFY(convert());
@@ -160,16 +160,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QString>("emptied"); // the field the edit empties, if any
         QTest::addColumn<QString>("after");   // the emptied field once "Convertir" has run
-        QTest::newRow("source typed over") << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s
-                                           << u"Km/h"_s << u"72"_s << false << u"m/s"_s << u"20"_s;
+        QTest::newRow("source typed over") << u"km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s
+                                           << u"km/h"_s << u"72"_s << false << u"m/s"_s << u"20"_s;
         QTest::newRow("converted value typed over")
-            << u"Km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s << u"m/s"_s << u"10"_s << false
-            << u"Km/h"_s << u"36"_s;
+            << u"km/h"_s << u"100"_s << u"m/s"_s << u"27,7777777777778"_s << u"m/s"_s << u"10"_s << false
+            << u"km/h"_s << u"36"_s;
         QTest::newRow("converted value pasted over")
-            << u"Kp"_s << u"1"_s << u"N"_s << u"9,8"_s << u"N"_s << u"4,9"_s << true << u"Kp"_s << u"0,5"_s;
+            << u"kp"_s << u"1"_s << u"N"_s << u"9,8"_s << u"N"_s << u"4,9"_s << true << u"kp"_s << u"0,5"_s;
         // Nothing disagrees; the press fills the emptied source again from the other side.
         QTest::newRow("source emptied")
-            << u"º C"_s << u"25"_s << u"K"_s << u"298"_s << u"º C"_s << u""_s << false << u""_s << u"25"_s;
+            << u"°C"_s << u"25"_s << u"K"_s << u"298"_s << u"°C"_s << u""_s << false << u""_s << u"25"_s;
     }
     void rowEditedAfterAConversion() {
         QFETCH(QString, from);
@@ -214,12 +214,12 @@ private Q_SLOTS:
     // Each row converts once per press: a target emptied afterwards stays empty until the
     // next press.
     void convertsOncePerPress() {
-        QVERIFY(test::type(*form, "Km/h", "36"));
+        QVERIFY(test::type(*form, "km/h", "36"));
         QVERIFY(convert());
         session->advance(tick);
         QCOMPARE(text("m/s"), QString("10"));
         QTest::mouseDClick(form->textBox("Text8").widget(), Qt::LeftButton);
-        QVERIFY(test::type(*form, "Km/h", "72"));
+        QVERIFY(test::type(*form, "km/h", "72"));
         session->advance(2000);
         QCOMPARE(text("m/s"), QString());
         QVERIFY(convert());
@@ -238,10 +238,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("marked"); // the source is no number
-        QTest::newRow("letters") << u"Km/h"_s << u"abc"_s << u"72"_s << u"m/s"_s << u"20"_s << true;
-        QTest::newRow("a blank") << u"N"_s << u" "_s << u"19,6"_s << u"Kp"_s << u"2"_s << true;
+        QTest::newRow("letters") << u"km/h"_s << u"abc"_s << u"72"_s << u"m/s"_s << u"20"_s << true;
+        QTest::newRow("a blank") << u"N"_s << u" "_s << u"19,6"_s << u"kp"_s << u"2"_s << true;
         QTest::newRow("overflow") << u"atm"_s << u"1E304"_s << u"1"_s << u"Pa"_s << u"101325"_s << false;
-        QTest::newRow("two commas") << u"K"_s << u"273,,5"_s << u"273,5"_s << u"º C"_s << u"0,5"_s << true;
+        QTest::newRow("two commas") << u"K"_s << u"273,,5"_s << u"273,5"_s << u"°C"_s << u"0,5"_s << true;
     }
     void retriesUntilTheSourceIsANumber() {
         QFETCH(QString, from);
@@ -287,12 +287,12 @@ private Q_SLOTS:
     }
     void retriesEnd() {
         QFETCH(int, how);
-        QVERIFY(test::type(*form, "Km/h", "abc"));
+        QVERIFY(test::type(*form, "km/h", "abc"));
         QVERIFY(convert());
         session->advance(300);
         switch (how) {
         case 0:
-            QVERIFY(test::type(*form, "Km/h", ""));
+            QVERIFY(test::type(*form, "km/h", ""));
             break;
         case 1:
             QVERIFY(test::type(*form, "m/s", "5"));
@@ -307,7 +307,7 @@ private Q_SLOTS:
             QFAIL("no such way to end the retries");
         }
         session->advance(tick); // this tick ends the retries
-        QVERIFY(test::type(*form, "Km/h", "72"));
+        QVERIFY(test::type(*form, "km/h", "72"));
         QVERIFY(test::type(*form, "m/s", ""));
         session->advance(1000);
         QCOMPARE(text("m/s"), QString());
@@ -316,8 +316,8 @@ private Q_SLOTS:
 
     // A second press while a row retries: that row goes on retrying, the others convert again.
     void pressWhileRetrying() {
-        QVERIFY(test::type(*form, "Km/h", "abc"));
-        QVERIFY(test::type(*form, "Kp", "1"));
+        QVERIFY(test::type(*form, "km/h", "abc"));
+        QVERIFY(test::type(*form, "kp", "1"));
         QVERIFY(convert());
         session->advance(150);
         QCOMPARE(text("N"), QString("9,8"));
@@ -326,7 +326,7 @@ private Q_SLOTS:
         session->advance(tick);
         QCOMPARE(text("N"), QString("9,8"));
         QCOMPARE(text("m/s"), QString());
-        QVERIFY(test::type(*form, "Km/h", "18"));
+        QVERIFY(test::type(*form, "km/h", "18"));
         session->advance(tick);
         QCOMPARE(text("m/s"), QString("5"));
     }
@@ -357,7 +357,7 @@ private Q_SLOTS:
     }
 
     void backCloses() {
-        QVERIFY(test::type(*form, "Km/h", "36"));
+        QVERIFY(test::type(*form, "km/h", "36"));
         QVERIFY(test::click(*form, "Volver"));
         session->settle();
         QCOMPARE(session->formCount(), 1);

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The calculator's "?", heard by the name of what it opens.
-const QString Explain = "Explicación del movimiento rectilineo y uniformemente variado";
+const QString Explain = "Explicación del movimiento rectilíneo y uniformemente variado";
 
 // What a user sees of a scene, in one line: where the moving body is, which of the scene's
 // pictures, lines and labels are shown, and which timers run.
@@ -54,14 +54,14 @@ class TestMotionExplanations : public QObject {
     MotionCalculator* calculator = nullptr;
 
     // The calculator, its explanation on top ("?"), and at depth 2 the free fall on top of
-    // that ("Caida libre"), all opened at 0 ms: the form on top, or null when one did not open.
+    // that ("Caída libre"), all opened at 0 ms: the form on top, or null when one did not open.
     rt::Form* openChain(int depth) {
         calculator = &session->open<MotionCalculator>();
         if (!test::click(*calculator, Explain))
             return nullptr;
         session->settle();
         if (depth == 2) {
-            if (!test::click(*session->top(), "Caida libre"))
+            if (!test::click(*session->top(), "Caída libre"))
                 return nullptr;
             session->settle();
         }
@@ -235,6 +235,33 @@ private Q_SLOTS:
         QCOMPARE(scene(again), still);
     }
 
+    // The car drives to the right and slows down: the arrow "Aceleración  (negativa)" points the
+    // other way, its head drawn at the shaft's left end (2640, 480 twips in the frame: pixel
+    // 176, 32) and nothing at its right end (5280, 480: pixel 352, 32).
+    void accelerationArrowPointsAgainstTheMotion() {
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
+        const int start = form.image("i1").left();
+        session->advance(1000);
+        QVERIFY(form.image("i1").left() > start);
+        const QImage image = form.frame("Frame1").widget()->grab().toImage();
+        const QRgb background = image.pixel(5, 60);
+        auto drawnIn = [&](const QRect& area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.pixel(x, y) != background)
+                        return true;
+            return false;
+        };
+        // The two strokes of the head, from 2880, 360 and 2880, 600 twips to the tip.
+        QVERIFY(drawnIn(QRect(182, 26, 4, 4)));
+        QVERIFY(drawnIn(QRect(182, 34, 4, 4)));
+        // Above and below the shaft's right end, clear of the label and of the shaft itself.
+        QVERIFY(!drawnIn(QRect(342, 25, 9, 6)));
+        QVERIFY(!drawnIn(QRect(342, 34, 9, 6)));
+    }
+
     // "Volver" at any moment stops the storyboard and closes the form; "?" opens it afresh.
     void motionVolver_data() {
         QTest::addColumn<int>("ms");
@@ -303,10 +330,14 @@ private Q_SLOTS:
 
     // --- Form12 ---------------------------------------------------------------------------------
 
-    // Classic pacing: Timer1 every 55 ms, Timer2 at 3300 ms, together with Timer1's 60th
-    // tick; Timer2, declared later, goes first, so the snowflake falls 59 steps (to Top 2130,
-    // behind the strip from the 53rd) before the dome replaces it. At exact Intervals it falls
-    // 82 steps, out of sight below the frame.
+    // The snowflake falls from rest, each step a twip longer than the one before: after n
+    // ticks it has fallen 1 + 2 + ... + n = n (n + 1) / 2 twips below Top 360. Classic pacing:
+    // Timer1 every 55 ms, Timer2 at 3300 ms, together with Timer1's 60th tick; Timer2, declared
+    // later, goes first, so the snowflake falls 59 steps, 1770 twips to Top 2130 (its lower
+    // edge behind the strip at 2400 from the 56th, at Top 1956), before the dome replaces it:
+    // where the steps of 30 twips took it. Twice the time, about four times the fall: 210
+    // twips after 20 ticks, 820 after 40. At exact Intervals it falls 82 steps, 3403 twips,
+    // out of sight below the frame (2655) from the 68th, at Top 2706.
     void freeFallStoryboard_data() {
         QTest::addColumn<rt::Pacing>("pacing");
         QTest::addColumn<int>("ms");
@@ -318,29 +349,42 @@ private Q_SLOTS:
         QTest::newRow("classic: 0 ms, design") << classic << 0 << false << "Image1 at 2160,360" + falling;
         QTest::newRow("classic: 54 ms") << classic << 54 << false << "Image1 at 2160,360" + falling;
         QTest::newRow("classic: 55 ms, first tick")
-            << classic << 55 << false << "Image1 at 2160,390" + falling;
-        QTest::newRow("classic: 2860 ms, on the strip")
-            << classic << 2860 << false << "Image1 at 2160,1920" + falling;
+            << classic << 55 << false << "Image1 at 2160,361" + falling;
+        QTest::newRow("classic: 110 ms, 2nd tick")
+            << classic << 110 << false << "Image1 at 2160,363" + falling;
+        QTest::newRow("classic: 165 ms, 3rd tick")
+            << classic << 165 << false << "Image1 at 2160,366" + falling;
+        QTest::newRow("classic: 1100 ms, 20th tick")
+            << classic << 1100 << false << "Image1 at 2160,570" + falling;
+        QTest::newRow("classic: 2200 ms, 40th tick")
+            << classic << 2200 << false << "Image1 at 2160,1180" + falling;
+        QTest::newRow("classic: 3025 ms, just above the strip")
+            << classic << 3025 << false << "Image1 at 2160,1900" + falling;
+        QTest::newRow("classic: 3080 ms, behind the strip")
+            << classic << 3080 << false << "Image1 at 2160,1956" + falling;
         QTest::newRow("classic: 3245 ms, 59th tick")
             << classic << 3245 << false << "Image1 at 2160,2130" + falling;
         QTest::newRow("classic: 3299 ms") << classic << 3299 << false << "Image1 at 2160,2130" + falling;
         QTest::newRow("classic: 3300 ms, landed")
             << classic << 3300 << false << "Image1 at 2160,2130" + landed;
         QTest::newRow("classic: 3300 ms, 60th step first")
-            << classic << 3300 << true << "Image1 at 2160,2160" + landed;
+            << classic << 3300 << true << "Image1 at 2160,2190" + landed;
         QTest::newRow("classic: 60 s, still") << classic << 60000 << false << "Image1 at 2160,2130" + landed;
         const auto exact = rt::Pacing::Exact;
         QTest::newRow("exact: 0 ms, design") << exact << 0 << false << "Image1 at 2160,360" + falling;
-        QTest::newRow("exact: 40 ms, first tick") << exact << 40 << false << "Image1 at 2160,390" + falling;
-        QTest::newRow("exact: 2080 ms, on the strip")
-            << exact << 2080 << false << "Image1 at 2160,1920" + falling;
-        QTest::newRow("exact: 3080 ms, below the frame")
-            << exact << 3080 << false << "Image1 at 2160,2670" + falling;
+        QTest::newRow("exact: 40 ms, first tick") << exact << 40 << false << "Image1 at 2160,361" + falling;
+        QTest::newRow("exact: 80 ms, 2nd tick") << exact << 80 << false << "Image1 at 2160,363" + falling;
+        QTest::newRow("exact: 2240 ms, behind the strip")
+            << exact << 2240 << false << "Image1 at 2160,1956" + falling;
+        QTest::newRow("exact: 2680 ms, not yet below the frame")
+            << exact << 2680 << false << "Image1 at 2160,2638" + falling;
+        QTest::newRow("exact: 2720 ms, below the frame")
+            << exact << 2720 << false << "Image1 at 2160,2706" + falling;
         QTest::newRow("exact: 3280 ms, 82nd tick")
-            << exact << 3280 << false << "Image1 at 2160,2820" + falling;
-        QTest::newRow("exact: 3299 ms") << exact << 3299 << false << "Image1 at 2160,2820" + falling;
-        QTest::newRow("exact: 3300 ms, landed") << exact << 3300 << false << "Image1 at 2160,2820" + landed;
-        QTest::newRow("exact: 60 s, still") << exact << 60000 << false << "Image1 at 2160,2820" + landed;
+            << exact << 3280 << false << "Image1 at 2160,3763" + falling;
+        QTest::newRow("exact: 3299 ms") << exact << 3299 << false << "Image1 at 2160,3763" + falling;
+        QTest::newRow("exact: 3300 ms, landed") << exact << 3300 << false << "Image1 at 2160,3763" + landed;
+        QTest::newRow("exact: 60 s, still") << exact << 60000 << false << "Image1 at 2160,3763" + landed;
     }
 
     void freeFallStoryboard() {
@@ -384,15 +428,49 @@ private Q_SLOTS:
                         return true;
             return false;
         };
-        session->advance(3025); // the snowflake's lower part lies behind the strip
-        QCOMPARE(form.image("Image1").top(), 2010);
+        session->advance(3080); // the snowflake's lower part lies behind the strip
+        QCOMPARE(form.image("Image1").top(), 1956);
         QVERIFY(stripIsWhole());
-        // From the snowflake's corner at 2160, 2010 twips down to the strip.
-        QVERIFY(drawnAbove(QRect(144, 134, 32, 26)));
-        session->advance(275); // the dome sits on the strip
+        // From the snowflake's corner at 2160, 1956 twips down to the strip.
+        QVERIFY(drawnAbove(QRect(144, 131, 32, 29)));
+        session->advance(220); // the dome sits on the strip
         QVERIFY(form.image("Image2").visible());
         QVERIFY(stripIsWhole());
         QVERIFY(drawnAbove(QRect(136, 152, 46, 8))); // from the dome's corner at 2040, 2280 twips
+    }
+
+    // Played one system tick at a time: every step is one twip longer than the one before,
+    // 1 to 59, the motion of a body falling from rest; then the dome, and nothing moves.
+    void freeFallStepsGrow() {
+        rt::Form* opened = openChain(2);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
+        for (int tick = 1; tick <= 59; ++tick) {
+            const int before = form.image("Image1").top();
+            session->advance(55);
+            QCOMPARE(form.image("Image1").top() - before, tick);
+        }
+        QCOMPARE(form.image("Image1").top(), 2130);
+        session->advance(55);
+        QVERIFY(form.image("Image2").visible());
+        QVERIFY(!form.image("Image1").visible());
+        QCOMPARE(form.image("Image1").top(), 2130);
+    }
+
+    // "Repetir" halfway down starts the fall again from rest, at the top.
+    void freeFallRepeatMidwayStartsFromRest() {
+        QVERIFY(openChain(2));
+        session->advance(1100); // 20 ticks: 210 twips
+        QCOMPARE(session->top()->image("Image1").top(), 570);
+        QVERIFY(test::click(*session->top(), "Repetir"));
+        session->settle();
+        rt::Form& again = *session->top();
+        QVERIFY(session->top<FreeFallExplanation>());
+        QCOMPARE(again.image("Image1").top(), 360);
+        session->advance(55);
+        QCOMPARE(again.image("Image1").top(), 361);
+        session->advance(55);
+        QCOMPARE(again.image("Image1").top(), 363);
     }
 
     void freeFallRepeatAfterLanding() {
@@ -444,7 +522,7 @@ private Q_SLOTS:
         QVERIFY(opened);
         rt::Form& motion = *opened;
         session->advance(1000);
-        QVERIFY(test::click(motion, "Caida libre"));
+        QVERIFY(test::click(motion, "Caída libre"));
         session->settle();
         rt::Form& fall = *session->top();
         QVERIFY(session->top<FreeFallExplanation>());

@@ -56,9 +56,9 @@ void TestVelocityWeightExplanations::exampleDesignState() {
     QVERIFY(test::findByName(*form, "nube blanca"));
     QCOMPARE(form->label("Label3").caption(), "V = 25 m/s");
     QCOMPARE(form->label("Label2").caption(), "V = -25 m/s");
-    QVERIFY(
-        form->label("Label1").caption().startsWith("           Podemos decir que la velocidad es el espacio "
-                                                   "que se recorre entre dos instantes dados. , y"));
+    QVERIFY(form->label("Label1").caption().startsWith(
+        "           Podemos decir que la velocidad es el espacio que se recorre entre dos instantes dados "
+        "dividido por el tiempo transcurrido, y en la figura"));
     QVERIFY(form->label("Label1").caption().endsWith("mientras que su velocidad es inversa."));
     QCOMPARE(form->image("Image1").left(), 240);
     QCOMPARE(form->image("Image1").top(), 720);
@@ -205,9 +205,9 @@ void TestVelocityWeightExplanations::weightPage() {
     QVERIFY(form);
     QCOMPARE(form->caption(), "Explicación del peso");
     QVERIFY(form->label("Label1").caption().startsWith("          En la figura se puede observar"));
-    QVERIFY(form->label("Label1").caption().endsWith("cuyo valor es 9,8 N (Newtons)."));
-    QCOMPARE(form->label("Label2").caption(), "masa = 2000 Kg");
-    QCOMPARE(form->label("Label3").caption(), "g = 9,8");
+    QVERIFY(form->label("Label1").caption().endsWith("cuyo valor es 9,8 m/s² (9,8 N por cada kilogramo)."));
+    QCOMPARE(form->label("Label2").caption(), "masa = 2000 kg");
+    QCOMPARE(form->label("Label3").caption(), "g = 9,8 m/s²");
     QCOMPARE(form->label("Label4").caption(), "P = 19600 N");
     QVERIFY(test::findByName(*form, "fórmula P = m.g"));
     QVERIFY(test::findByName(*form, "coche morado aplastado por su peso"));

@@ -112,14 +112,14 @@ private Q_SLOTS:
         QTest::newRow("Form25") << Page::Help << u""_s << u"Ayuda General"_s;
         QTest::newRow("Form25 Label1")
             << Page::Help << u"Label1"_s
-            << "        Este botón está presente en todas las formulas y es el encargado de borrar todos los "
-               "datos de los elementos de la formula que el usuario puede introducir";
+            << "        Este botón está presente en todas las fórmulas y es el encargado de borrar todos los "
+               "datos de los elementos de la fórmula que el usuario puede introducir";
         QTest::newRow("Form25 Label2") << Page::Help << u"Label2"_s << u"n E+y"_s;
         QTest::newRow("Form25 Label3")
             << Page::Help << u"Label3"_s
             << "        En algunos resultados extensos, puede darse el caso de que al final del mismo "
                "aparezca una expresión similar a la figura; esta expresión no tiene otro significado más "
-               "que siendo \"n\" el resultado, \"E\" indica que el numero \"n\" está multiplicado por 10, y "
+               "que siendo \"n\" el resultado, \"E\" indica que el número \"n\" está multiplicado por 10, y "
                "10 está elevado potencialmente a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  "
                "indica que el número 2345 está multiplicado por 10 elevado a +12  (que es 12).";
         QTest::newRow("Form25 Label5") << Page::Help << u"Label5"_s << u"2345"_s;

@@ -88,10 +88,10 @@ private Q_SLOTS:
         QVERIFY(press(*session, "Conversiones"));
         rt::Form& form = *session->top();
         const QStringList open = openForms(*session);
-        QVERIFY(test::type(form, "Km/h", "36"));
-        QVERIFY(test::type(form, "Kp", "10"));
+        QVERIFY(test::type(form, "km/h", "36"));
+        QVERIFY(test::type(form, "kp", "10"));
         QVERIFY(test::type(form, "atm", "2"));
-        QVERIFY(test::type(form, "º C", "27"));
+        QVERIFY(test::type(form, "°C", "27"));
         const QStringList right = {"Text8", "Text9", "Text10", "Text11"};
         const QStringList expected = {"10", "98", "202650", "300"};
         std::size_t before = 0;

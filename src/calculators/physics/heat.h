@@ -17,7 +17,7 @@ inline Real heat(Real mass, Real specificHeat, Real finalTemperature, Real initi
     return (mass * specificHeat) * (finalTemperature - initialTemperature);
 }
 
-// A material of the list: the text the list shows and the specific heat (J / Kg ºC) written
+// A material of the list: the text the list shows and the specific heat (J/(kg·K)) written
 // into the field. Both are fixed texts (UTF-8); the value is not cut out of the item.
 struct Material {
     std::string_view item;
@@ -30,8 +30,8 @@ inline constexpr std::array<Material, 12> materials{{
     {"Aluminio: 894", "894"},
     {"Cobre: 389", "389"},
     {"Glicerina: 2340", "2340"},
-    {"Hielo: 2299", "2299"},
-    {"Hierro: 752", "752"},
+    {"Hielo: 2090", "2090"},
+    {"Hierro: 450", "450"},
     {"Latón: 393", "393"},
     {"Mercurio: 138", "138"},
     {"Plata: 234", "234"},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The unit converter's conversions: 9,8 N per Kp, 101325 Pa per atm, 273 between ºC and K.
+// The unit converter's conversions: 9,8 N per kp, 101325 Pa per atm, 273 between °C and K.
 #include "calculators/physics/conversions.h"
 
 #include <QTest>

@@ -10,7 +10,7 @@ class TestHeat : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // 2 kg of water from 20 to 80 ºC: 2 x 4180 x 60 = 501600 J taken in; the other way round,
+    // 2 kg of water from 20 to 80 °C: 2 x 4180 x 60 = 501600 J taken in; the other way round,
     // given off.
     void heat() {
         QCOMPARE(physics::heat(2, 4180, 80, 20).value(), 501600.0);

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -63,10 +64,14 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
     QApplication::setStyle(new FormStyle);
+    setZoomPercent(100); // each run starts at the design size
     QApplication::setFont(qtFont(FontSpec{}));
     installAccessibility();
     watch_ = std::make_unique<WindowWatch>(*this);
     QCoreApplication::instance()->installNativeEventFilter(watch_.get());
+    zoomKeys_ = std::make_unique<ZoomKeys>(
+        [this](int direction) { zoomTo(direction ? nextZoom(zoomPercent(), direction) : 100); });
+    QCoreApplication::instance()->installEventFilter(zoomKeys_.get());
     onEnd_ = [] { QCoreApplication::exit(0); };
 }
 
@@ -80,6 +85,8 @@ Runtime::~Runtime() {
     forms_.clear();
     QCoreApplication::removeTranslator(translator_.get());
     QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
+    QCoreApplication::instance()->removeEventFilter(zoomKeys_.get());
+    setZoomPercent(100);
     current = nullptr;
 }
 
@@ -212,6 +219,32 @@ void Runtime::windowDestroyed(quintptr window) {
             QTimer::singleShot(0, form.context(), [&form] { form.dispatch([&form] { form.unload(); }); });
             return;
         }
+    }
+}
+
+int Runtime::zoom() const {
+    return zoomPercent();
+}
+
+void Runtime::zoomTo(int percent) {
+    if (percent == zoomPercent() || ended_)
+        return;
+    setZoomPercent(percent);
+    // Message boxes and pop-up menus take the application's font.
+    QApplication::setFont(qtFont(FontSpec{}));
+    for (const auto& form : forms_)
+        form->rescale();
+    for (const auto& form : forms_)
+        form->centre();
+    for (QWidget* open : messageBoxes()) {
+        auto* box = qobject_cast<QMessageBox*>(open);
+        if (!box)
+            continue;
+        box->setIcon(box->icon()); // at the icon size of the zoom
+        box->setText(box->text()); // laid out again for the new font
+        const QWidget* form = box->parentWidget();
+        box->move(placeOnScreen(box->frameGeometry().size(),
+                                form ? std::optional(form->frameGeometry()) : std::nullopt));
     }
 }
 

@@ -63,6 +63,8 @@ public:
     std::vector<QWidget*> messageBoxes() const;
     int messageBoxCount() const { return int(messageBoxes().size()); }
     bool ended() const { return ended_; }
+    // The zoom of every window, in percent of the design size (100 at the start).
+    int zoom() const;
     // What happens when the program ends (End, or no form left); quits the event loop unless replaced.
     void setOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
 
@@ -84,6 +86,7 @@ private:
     void boxOpened(QWidget* box);
     void minimised(Form& form);
     void windowDestroyed(quintptr window);
+    void zoomTo(int percent);
     class WindowWatch;
 
     std::unique_ptr<Scheduler> scheduler_;
@@ -93,6 +96,7 @@ private:
     std::function<void()> onEnd_;
     QList<QPointer<QWidget>> boxes_;
     std::unique_ptr<WindowWatch> watch_;
+    std::unique_ptr<QObject> zoomKeys_;
     int depth_ = 0;
     bool ended_ = false;
     bool anyLoaded_ = false;

@@ -222,10 +222,6 @@ void Runtime::windowDestroyed(quintptr window) {
     }
 }
 
-int Runtime::zoom() const {
-    return zoomPercent();
-}
-
 void Runtime::zoomTo(int percent) {
     if (percent == zoomPercent() || ended_)
         return;

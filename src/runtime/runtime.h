@@ -63,8 +63,6 @@ public:
     std::vector<QWidget*> messageBoxes() const;
     int messageBoxCount() const { return int(messageBoxes().size()); }
     bool ended() const { return ended_; }
-    // The zoom of every window, in percent of the design size (100 at the start).
-    int zoom() const;
     // What happens when the program ends (End, or no form left); quits the event loop unless replaced.
     void setOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
 

@@ -76,9 +76,12 @@ QString accessibleName(const QWidget* widget);
 // Replaces a field's text by typing it, key by key; the field is found by its accessible name.
 [[nodiscard]] bool type(QWidget* field, const QString& text);
 [[nodiscard]] bool type(const rt::Form& form, const QString& fieldName, const QString& text);
-// The window's frame stands in the middle of the primary screen: its margins left and right
-// are equal, or, when the room left over is an odd number of pixels, the one on the right is a
-// pixel wider; likewise above and below.
+// Presses a key (with the modifiers given) where the keyboard's input goes: into the focused
+// widget, else the newest form's window.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The window's frame stands in the middle of the primary screen's available area: its margins
+// left and right are equal, or, when the room left over is an odd number of pixels, the one on
+// the right is a pixel wider; likewise above and below.
 [[nodiscard]] bool centred(const QWidget* window);
 // The message boxes open now, and pressing OK on the newest.
 int messageBoxCount();

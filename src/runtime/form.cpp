@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QWindow>
+#include <algorithm>
 #include <map>
 
 namespace kinetra::rt {
@@ -330,11 +332,18 @@ int Form::top() const {
 }
 
 void Form::move(int left, int top) {
-    window_->move(pixels(left), pixels(top));
+    placeFrame(QPoint(pixels(left), pixels(top)));
 }
 
 void Form::centre() {
-    window_->move(placeOnScreen(outerSize()));
+    placeFrame(placeOnScreen(outerSize()));
+}
+
+void Form::placeFrame(QPoint corner) {
+    // The client area is placed, beside the frame that the window manager draws or is expected to:
+    // until the window is framed, the toolkit would take a frame's place for the client area's.
+    const QMargins m = frameEstimate();
+    window_->setGeometry(QRect(corner + QPoint(m.left(), m.top()), window_->size()));
 }
 
 void Form::shown() {
@@ -344,11 +353,11 @@ void Form::shown() {
         frameLearned_ = true;
         return;
     }
-    const QRect outer = window_->frameGeometry(), inner = window_->geometry();
-    const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                     outer.bottom() - inner.bottom());
-    if (m == QMargins())
-        return; // not framed yet
+    const QWindow* handle = window_->windowHandle();
+    const QMargins m = handle ? handle->frameMargins() : QMargins();
+    // Not framed yet; or framed only halfway, when the toolkit reads margins below zero.
+    if (m == QMargins() || std::min({m.left(), m.top(), m.right(), m.bottom()}) < 0)
+        return;
     frameLearned_ = true;
     auto& learned = learnedFrames();
     const bool known = learned.count(frameKind(design_)) && learned[frameKind(design_)] == m;

@@ -13,6 +13,7 @@
 #include "runtime/design.h"
 
 #include <QMargins>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -114,6 +115,7 @@ private:
     void sizeWindow();
     void rescale();
     QSize outerSize() const;
+    void placeFrame(QPoint corner);
     void learnFrame();
     void setUpWindow(Form* opener, bool modal);
     void shown();

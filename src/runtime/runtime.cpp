@@ -36,6 +36,9 @@ public:
             const auto* event = static_cast<const xcb_generic_event_t*>(message);
             if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
                 runtime_.windowDestroyed(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            // A property of a window changed, its frame's extents among others.
+            else if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+                runtime_.windowFramed(reinterpret_cast<const xcb_property_notify_event_t*>(event)->window);
         }
 #else
         Q_UNUSED(eventType);
@@ -241,6 +244,17 @@ void Runtime::zoomTo(int percent) {
         const QWidget* form = box->parentWidget();
         box->move(placeOnScreen(box->frameGeometry().size(),
                                 form ? std::optional(form->frameGeometry()) : std::nullopt));
+    }
+}
+
+void Runtime::windowFramed(quintptr window) {
+    for (const auto& f : forms_) {
+        Form& form = *f;
+        if (!form.frameLearned_ && form.window_->internalWinId() == window) {
+            // Once the toolkit has taken the event in.
+            QTimer::singleShot(0, form.context(), [&form] { form.shown(); });
+            return;
+        }
     }
 }
 

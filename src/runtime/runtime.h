@@ -84,6 +84,7 @@ private:
     void boxOpened(QWidget* box);
     void minimised(Form& form);
     void windowDestroyed(quintptr window);
+    void windowFramed(quintptr window);
     void zoomTo(int percent);
     class WindowWatch;
 

@@ -38,11 +38,6 @@ void applyColors(QWidget* w, const ControlDesign& d) {
     w->setPalette(palette);
 }
 
-// The control's own font, else the form's.
-QFont fontFor(const Form& form, const ControlDesign& d) {
-    return qtFont(d.fontSpec ? *d.fontSpec : form.design().font);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -57,6 +52,20 @@ void Control::setUp(QWidget* widget) {
     widget->setObjectName(name_);
     place();
     widget->setVisible(visible_);
+}
+
+void Control::useFont(QWidget* widget, const ControlDesign& d) {
+    font_ = d.fontSpec ? *d.fontSpec : form_.design().font;
+    widget->setFont(qtFont(*font_));
+}
+
+void Control::rescale() {
+    QWidget* w = widget();
+    if (!w)
+        return;
+    if (font_)
+        w->setFont(qtFont(*font_));
+    place();
 }
 
 void Control::setSize(int width, int height) {
@@ -108,7 +117,7 @@ void Control::raise(const Handler& handler) {
 
 TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
     : Control(form, d), edit_(new FieldEdit(parent, true)) {
-    edit_->setFont(fontFor(form, d));
+    useFont(edit_, d);
     edit_->setText(d.caption);
     edit_->setReadOnly(d.isLocked);
     edit_->setEnabled(d.isEnabled);
@@ -182,7 +191,7 @@ Label::Label(Form& form, const ControlDesign& d, QWidget* parent)
     label_->setIndent(0);
     // A label that does not size itself wraps its caption at word boundaries within its box.
     label_->setWordWrap(!d.autoSizes);
-    label_->setFont(fontFor(form, d));
+    useFont(label_, d);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     applyColors(label_, d);
     label_->setAutoFillBackground(!d.transparentBack);
@@ -213,18 +222,23 @@ void Label::nameField(QWidget& field) {
     label_->setBuddy(&field);
 }
 
+void Label::rescale() {
+    Control::rescale();
+    fit();
+}
+
 void Label::fit() {
     if (!autoSize_)
         return;
     const QSize size = textSize(label_->font(), caption());
-    setSize(size.width() * TwipsPerPixel, size.height() * TwipsPerPixel);
+    setSize(twipsCovering(size.width()), twipsCovering(size.height()));
 }
 
 // ---------------------------------------------------------------------------------------------
 
 CommandButton::CommandButton(Form& form, const ControlDesign& d, QWidget* parent)
     : Control(form, d), button_(new ButtonView(d.caption, parent)) {
-    button_->setFont(fontFor(form, d));
+    useFont(button_, d);
     button_->setAutoDefault(false);
     button_->setDefault(false);
     button_->setEnabled(d.isEnabled);
@@ -246,7 +260,7 @@ QString CommandButton::caption() const {
 
 CheckBox::CheckBox(Form& form, const ControlDesign& d, QWidget* parent)
     : Control(form, d), box_(new QCheckBox(d.caption, parent)), click_(d.handler) {
-    box_->setFont(fontFor(form, d));
+    useFont(box_, d);
     box_->setEnabled(d.isEnabled);
     box_->setAccessibleName(spokenCaption(d.caption));
     QObject::connect(box_, &QCheckBox::clicked, form.context(), [this] { raise(click_); });
@@ -289,7 +303,7 @@ ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent)
     // matches; its own connections to the edit's signals go.
     QObject::disconnect(edit_, &QLineEdit::returnPressed, combo_, nullptr);
     QObject::disconnect(edit_, &QLineEdit::editingFinished, combo_, nullptr);
-    combo_->setFont(fontFor(form, d));
+    useFont(combo_, d);
     combo_->setEditText(d.caption);
     combo_->setEnabled(d.isEnabled);
     if (!d.accessible.isEmpty()) {
@@ -378,6 +392,10 @@ QWidget* Line::drawing() const {
     return layer_;
 }
 
+void Line::rescale() {
+    layer_->placeLine(index_, QPoint(pixels(x1_), pixels(y1_)), QPoint(pixels(x2_), pixels(y2_)));
+}
+
 void Line::setVisible(bool visible) {
     visible_ = visible;
     layer_->showLine(index_, visible);
@@ -403,7 +421,7 @@ QWidget* PictureBox::widget() const {
 
 Frame::Frame(Form& form, const ControlDesign& d, QWidget* parent)
     : Control(form, d), view_(new FrameView(d.caption, parent)) {
-    view_->setFont(fontFor(form, d));
+    useFont(view_, d);
     applyColors(view_, d);
     setUp(view_);
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls that handlers use. Each keeps its place and size in twips; its widget stands
-// at the rounded pixel, so moves of any number of twips add up exactly.
+// at the rounded pixel at the zoom, so moves of any number of twips add up exactly and a new
+// zoom puts every control where its twips say.
 
 #include "runtime/design.h"
 
 #include <QPalette>
 #include <QString>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -56,9 +58,14 @@ public:
     virtual bool enabled() const;
     virtual void setEnabled(bool enabled);
 
+    // Places the widget and sizes its font again, at the zoom now in use.
+    virtual void rescale();
+
 protected:
     // Names, places and shows the control's widget, once the derived control has made it.
     void setUp(QWidget* widget);
+    // The design's font of the control (its own, else its form's), at the zoom.
+    void useFont(QWidget* widget, const ControlDesign& design);
     void setSize(int width, int height);
     void place();
     void raise(const Handler& handler);
@@ -68,6 +75,7 @@ protected:
     ControlKind kind_;
     int left_, top_, width_, height_;
     bool visible_;
+    std::optional<FontSpec> font_;
 };
 
 class TextBox final : public Control {
@@ -96,6 +104,7 @@ public:
     QWidget* widget() const override;
     QString caption() const;
     void setCaption(const QString& caption);
+    void rescale() override;
 
 private:
     friend class Form;
@@ -174,6 +183,7 @@ public:
     void move(int, int) override {} // a line keeps its design end points
     void setVisible(bool visible) override;
     void setEnabled(bool) override {} // nothing to enable in a line
+    void rescale() override;
 
 private:
     int x1_, y1_, x2_, y2_;

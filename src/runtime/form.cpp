@@ -8,12 +8,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <map>
 
 namespace kinetra::rt {
@@ -81,7 +81,6 @@ void Form::build() {
     window_->setWindowTitle(design_.caption);
     if (!design_.icon.isEmpty())
         window_->setWindowIcon(windowIcon(design_.icon));
-    window_->setFont(qtFont(design_.font));
     // A window without a caption (the splash) is known by the program's title.
     window_->setAccessibleName(design_.caption.isEmpty() ? Runtime::title() : design_.caption);
 
@@ -94,10 +93,7 @@ void Form::build() {
         window_->setPalette(palette);
     }
     client_->setAutoFillBackground(true);
-    const int edge = drawnEdge(design_);
-    window_->setEdge(edge);
-    client_->setGeometry(edge, edge, pixels(design_.width), pixels(design_.height));
-    window_->setFixedSize(client_->width() + 2 * edge, client_->height() + 2 * edge);
+    sizeWindow();
 
     const auto& rows = design_.controls;
     std::vector<std::unique_ptr<Control>> made(rows.size());
@@ -209,13 +205,28 @@ void Form::build() {
     }
 }
 
+void Form::sizeWindow() {
+    window_->setFont(qtFont(design_.font));
+    const int edge = scaled(drawnEdge(design_));
+    window_->setEdge(edge);
+    client_->setGeometry(edge, edge, pixels(design_.width), pixels(design_.height));
+    window_->setFixedSize(client_->width() + 2 * edge, client_->height() + 2 * edge);
+}
+
+void Form::rescale() {
+    sizeWindow();
+    for (const auto& c : controls_)
+        c->rescale();
+    updateMenuBar();
+}
+
 void Form::updateMenuBar() {
     auto* bar = window_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     bool any = false;
     for (const auto& c : controls_)
         if (c && c->kind() == ControlKind::Menu && static_cast<Menu*>(c.get())->popup() && c->visible())
             any = true;
-    const int edge = drawnEdge(design_);
+    const int edge = window_->edge();
     if (!any) {
         delete bar;
         client_->move(edge, edge);
@@ -301,33 +312,38 @@ QMargins Form::frameEstimate() const {
     return it != learnedFrames().end() ? it->second : QMargins(1, 24, 1, 1);
 }
 
+QSize Form::outerSize() const {
+    return window_->size().grownBy(frameEstimate());
+}
+
 int Form::width() const {
-    const QMargins m = frameEstimate();
-    return (window_->width() + m.left() + m.right()) * TwipsPerPixel;
+    return twips(outerSize().width());
 }
 
 int Form::height() const {
-    const QMargins m = frameEstimate();
-    return (window_->height() + m.top() + m.bottom()) * TwipsPerPixel;
+    return twips(outerSize().height());
 }
 
 int Form::left() const {
-    return window_->frameGeometry().x() * TwipsPerPixel;
+    return twips(window_->frameGeometry().x());
 }
 int Form::top() const {
-    return window_->frameGeometry().y() * TwipsPerPixel;
+    return twips(window_->frameGeometry().y());
 }
 
 void Form::move(int left, int top) {
-    window_->move(pixels(left), pixels(top));
+    placeFrame(QPoint(pixels(left), pixels(top)));
 }
 
 void Form::centre() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const int screenWidth = area.width() * TwipsPerPixel, screenHeight = area.height() * TwipsPerPixel;
-    move(area.x() * TwipsPerPixel + (screenWidth - width()) / 2,
-         area.y() * TwipsPerPixel + (screenHeight - height()) / 2);
+    placeFrame(placeOnScreen(outerSize()));
+}
+
+void Form::placeFrame(QPoint corner) {
+    // The client area is placed, beside the frame that the window manager draws or is expected to:
+    // until the window is framed, the toolkit would take a frame's place for the client area's.
+    const QMargins m = frameEstimate();
+    window_->setGeometry(QRect(corner + QPoint(m.left(), m.top()), window_->size()));
 }
 
 void Form::shown() {
@@ -337,11 +353,11 @@ void Form::shown() {
         frameLearned_ = true;
         return;
     }
-    const QRect outer = window_->frameGeometry(), inner = window_->geometry();
-    const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                     outer.bottom() - inner.bottom());
-    if (m == QMargins())
-        return; // not framed yet
+    const QWindow* handle = window_->windowHandle();
+    const QMargins m = handle ? handle->frameMargins() : QMargins();
+    // Not framed yet; or framed only halfway, when the toolkit reads margins below zero.
+    if (m == QMargins() || std::min({m.left(), m.top(), m.right(), m.bottom()}) < 0)
+        return;
     frameLearned_ = true;
     auto& learned = learnedFrames();
     const bool known = learned.count(frameKind(design_)) && learned[frameKind(design_)] == m;

@@ -13,6 +13,8 @@
 #include "runtime/design.h"
 
 #include <QMargins>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -65,7 +67,9 @@ public:
     int width() const;
     int height() const;
     void move(int left, int top);
-    // Centres the form on the screen by its outer size (every Load ends with this).
+    // Centres the form on the screen's available area by its outer size (every Load ends with
+    // this, and every new zoom); a form larger than the area keeps its title bar and its left
+    // edge on the screen.
     void centre();
 
     // Shows another form modally, above this one.
@@ -108,6 +112,10 @@ private:
     void startTimers();
     void halt();
     void updateMenuBar();
+    void sizeWindow();
+    void rescale();
+    QSize outerSize() const;
+    void placeFrame(QPoint corner);
     void learnFrame();
     void setUpWindow(Form* opener, bool modal);
     void shown();

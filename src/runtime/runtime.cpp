@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -35,6 +36,9 @@ public:
             const auto* event = static_cast<const xcb_generic_event_t*>(message);
             if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
                 runtime_.windowDestroyed(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            // A property of a window changed, its frame's extents among others.
+            else if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+                runtime_.windowFramed(reinterpret_cast<const xcb_property_notify_event_t*>(event)->window);
         }
 #else
         Q_UNUSED(eventType);
@@ -63,10 +67,14 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
     QApplication::setStyle(new FormStyle);
+    setZoomPercent(100); // each run starts at the design size
     QApplication::setFont(qtFont(FontSpec{}));
     installAccessibility();
     watch_ = std::make_unique<WindowWatch>(*this);
     QCoreApplication::instance()->installNativeEventFilter(watch_.get());
+    zoomKeys_ = std::make_unique<ZoomKeys>(
+        [this](int direction) { zoomTo(direction ? nextZoom(zoomPercent(), direction) : 100); });
+    QCoreApplication::instance()->installEventFilter(zoomKeys_.get());
     onEnd_ = [] { QCoreApplication::exit(0); };
 }
 
@@ -80,6 +88,8 @@ Runtime::~Runtime() {
     forms_.clear();
     QCoreApplication::removeTranslator(translator_.get());
     QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
+    QCoreApplication::instance()->removeEventFilter(zoomKeys_.get());
+    setZoomPercent(100);
     current = nullptr;
 }
 
@@ -210,6 +220,39 @@ void Runtime::windowDestroyed(quintptr window) {
         if (form.loaded_ && form.window_->isModal() && form.window_->internalWinId() == window) {
             // As its "Volver" would, once the window system's event is done with.
             QTimer::singleShot(0, form.context(), [&form] { form.dispatch([&form] { form.unload(); }); });
+            return;
+        }
+    }
+}
+
+void Runtime::zoomTo(int percent) {
+    if (percent == zoomPercent() || ended_)
+        return;
+    setZoomPercent(percent);
+    // Message boxes and pop-up menus take the application's font.
+    QApplication::setFont(qtFont(FontSpec{}));
+    for (const auto& form : forms_)
+        form->rescale();
+    for (const auto& form : forms_)
+        form->centre();
+    for (QWidget* open : messageBoxes()) {
+        auto* box = qobject_cast<QMessageBox*>(open);
+        if (!box)
+            continue;
+        box->setIcon(box->icon()); // at the icon size of the zoom
+        box->setText(box->text()); // laid out again for the new font
+        const QWidget* form = box->parentWidget();
+        box->move(placeOnScreen(box->frameGeometry().size(),
+                                form ? std::optional(form->frameGeometry()) : std::nullopt));
+    }
+}
+
+void Runtime::windowFramed(quintptr window) {
+    for (const auto& f : forms_) {
+        Form& form = *f;
+        if (!form.frameLearned_ && form.window_->internalWinId() == window) {
+            // Once the toolkit has taken the event in.
+            QTimer::singleShot(0, form.context(), [&form] { form.shown(); });
             return;
         }
     }

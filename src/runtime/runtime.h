@@ -84,6 +84,8 @@ private:
     void boxOpened(QWidget* box);
     void minimised(Form& form);
     void windowDestroyed(quintptr window);
+    void windowFramed(quintptr window);
+    void zoomTo(int percent);
     class WindowWatch;
 
     std::unique_ptr<Scheduler> scheduler_;
@@ -93,6 +95,7 @@ private:
     std::function<void()> onEnd_;
     QList<QPointer<QWidget>> boxes_;
     std::unique_ptr<WindowWatch> watch_;
+    std::unique_ptr<QObject> zoomKeys_;
     int depth_ = 0;
     bool ended_ = false;
     bool anyLoaded_ = false;

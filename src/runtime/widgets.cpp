@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QShortcutEvent>
 #include <QStringBuilder>
 #include <QStyle>
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -38,6 +40,55 @@
 #endif
 
 namespace kinetra::rt {
+
+namespace {
+int zoom = 100;
+
+// n × numerator / denominator, rounded to the nearest, halves away from zero.
+int rounded(qint64 n, qint64 numerator, qint64 denominator) {
+    const qint64 product = n * numerator;
+    return int(product >= 0 ? (product + denominator / 2) / denominator
+                            : -((-product + denominator / 2) / denominator));
+}
+} // namespace
+
+int zoomPercent() {
+    return zoom;
+}
+
+void setZoomPercent(int percent) {
+    zoom = std::clamp(percent, ZoomSteps[0], std::end(ZoomSteps)[-1]);
+}
+
+int nextZoom(int percent, int direction) {
+    if (direction > 0) {
+        for (const int step : ZoomSteps)
+            if (step > percent)
+                return step;
+        return std::end(ZoomSteps)[-1];
+    }
+    for (auto it = std::rbegin(ZoomSteps); it != std::rend(ZoomSteps); ++it)
+        if (*it < percent)
+            return *it;
+    return ZoomSteps[0];
+}
+
+int pixels(int twips) {
+    return rounded(twips, zoom, TwipsPerPixel * 100);
+}
+
+int twips(int pixels) {
+    return rounded(pixels, TwipsPerPixel * 100, zoom);
+}
+
+int twipsCovering(int pixels) {
+    const qint64 product = qint64(pixels) * TwipsPerPixel * 100;
+    return int(product >= 0 ? (product + zoom - 1) / zoom : -(-product / zoom));
+}
+
+int scaled(int designPixels) {
+    return rounded(designPixels, zoom, 100);
+}
 
 QFont qtFont(const FontSpec& wanted) {
     QFont font;
@@ -57,7 +108,7 @@ QFont qtFont(const FontSpec& wanted) {
         families << QStringLiteral("Liberation Serif") << QStringLiteral("Times New Roman");
 #endif
     font.setFamilies(families);
-    font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0)));
+    font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0 * zoom / 100.0)));
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
     return font;
@@ -102,15 +153,22 @@ QIcon FormStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
     return icon;
 }
 
+int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    const int measure = QProxyStyle::pixelMetric(metric, option, widget);
+    return measure > 0 ? scaled(measure) : measure; // none or negative: "the style's default"
+}
+
 namespace {
 
-// A rectangle's one-pixel outline, filled as four bars (stroking a rectangle costs a hundred
-// times more): its top and left edges in one colour, its bottom and right edges in another.
-void outline(QPainter& p, const QRect& area, const QColor& topLeft, const QColor& bottomRight) {
-    p.fillRect(area.left(), area.top(), area.width(), 1, topLeft);
-    p.fillRect(area.left(), area.top(), 1, area.height(), topLeft);
-    p.fillRect(area.left(), area.bottom(), area.width(), 1, bottomRight);
-    p.fillRect(area.right(), area.top(), 1, area.height(), bottomRight);
+// A rectangle's outline `width` pixels wide inside it, filled as four bars (stroking a rectangle
+// costs a hundred times more): its top and left edges in one colour, its bottom and right edges in
+// another.
+void outline(QPainter& p, const QRect& area, const QColor& topLeft, const QColor& bottomRight,
+             int width = 1) {
+    p.fillRect(area.left(), area.top(), area.width(), width, topLeft);
+    p.fillRect(area.left(), area.top(), width, area.height(), topLeft);
+    p.fillRect(area.left(), area.bottom() - width + 1, area.width(), width, bottomRight);
+    p.fillRect(area.right() - width + 1, area.top(), width, area.height(), bottomRight);
 }
 
 // Text drawn once on a pixmap of the widget's background colour and then copied from the pixmap
@@ -389,6 +447,37 @@ QIcon windowIcon(const QString& path) {
     return icon;
 }
 
+bool ZoomKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers held = key->modifiers();
+    // Ctrl, with Shift if the layout wants it for "+"; not Alt (Ctrl+Alt is AltGr on Windows).
+    if (!(held & Qt::ControlModifier) || (held & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const bool keypad = held & Qt::KeypadModifier;
+    int direction = 0;
+    switch (key->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        direction = 1;
+        break;
+    case Qt::Key_Minus:
+        direction = -1;
+        break;
+    case Qt::Key_0:
+        break;
+    case Qt::Key_Insert: // the keypad's 0 without Num Lock
+        if (!keypad)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    zoom_(direction);
+    return true;
+}
+
 void installAccessibility() {
     static bool installed = false;
     if (!installed) {
@@ -453,6 +542,18 @@ void applyWindowHints(QWidget* window, const WindowHints& hints) {
 #endif
 }
 
+QPoint placeOnScreen(QSize outer, std::optional<QRect> over) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect middle = over.value_or(area);
+    const int x = middle.x() + (middle.width() - outer.width()) / 2;
+    const int y = middle.y() + (middle.height() - outer.height()) / 2;
+    // The right and bottom edges inside the area if they can be, the left edge and the top
+    // (the title bar) whatever the size.
+    return {std::max(std::min(x, area.x() + area.width() - outer.width()), area.x()),
+            std::max(std::min(y, area.y() + area.height() - outer.height()), area.y())};
+}
+
 int drawnEdge(const FormDesign& d) {
     if (hasTitleBar(d))
         return 0;
@@ -481,17 +582,22 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     // The edge of a window without a title bar: a black line for a single border; for a dialog
     // border a raised edge (light above and left, dark below and right) with the window's face
     // inside it.
+    // Each of its rings is a pixel wide at the design size.
     QPainter p(this);
     const QRect r = rect();
-    if (edge_ == 1) {
-        outline(p, r, Qt::black, Qt::black);
+    const int ring = std::min(scaled(1), edge_);
+    if (edge_ <= ring) {
+        outline(p, r, Qt::black, Qt::black, edge_);
         return;
     }
     const QPalette& pal = palette();
-    outline(p, r, pal.color(QPalette::Button), pal.color(QPalette::Shadow));
-    outline(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
-    for (int i = 2; i < edge_; ++i)
-        outline(p, r.adjusted(i, i, -i, -i), pal.color(QPalette::Button), pal.color(QPalette::Button));
+    outline(p, r, pal.color(QPalette::Button), pal.color(QPalette::Shadow), ring);
+    const QRect inner = r.adjusted(ring, ring, -ring, -ring);
+    const int rest = edge_ - ring;
+    outline(p, inner, pal.color(QPalette::Light), pal.color(QPalette::Dark), std::min(ring, rest));
+    if (rest > ring)
+        outline(p, inner.adjusted(ring, ring, -ring, -ring), pal.color(QPalette::Button),
+                pal.color(QPalette::Button), rest - ring);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -691,6 +797,16 @@ int LineLayer::add(QPoint from, QPoint to, QColor color, bool shown) {
     return int(lines_.size()) - 1;
 }
 
+void LineLayer::placeLine(int line, QPoint from, QPoint to) {
+    Segment& segment = lines_.at(size_t(line));
+    if (segment.shown)
+        update(segment.bounds());
+    segment.from = from;
+    segment.to = to;
+    if (segment.shown)
+        update(segment.bounds());
+}
+
 void LineLayer::showLine(int line, bool shown) {
     Segment& segment = lines_.at(size_t(line));
     if (segment.shown == shown)
@@ -709,15 +825,17 @@ void LineLayer::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (devicePixelRatioF() != 1.0)
         p.setRenderHint(QPainter::Antialiasing);
-    const QPointF half(0.5, 0.5);
+    const int width = scaled(1);
+    const QPointF half(width / 2.0, width / 2.0);
     for (const Segment& line : lines_) {
         const QRect bounds = line.bounds();
         if (!line.shown || !event->region().intersects(bounds))
             continue;
-        // Each line is drawn within the pixels of its end points, as a one-pixel pen with
-        // square ends reaches exactly from one to the other.
+        // Each line is drawn within the pixels of its end points, as a pen of the line's width
+        // with square ends reaches exactly from one to the other (to the last of the end point's
+        // pixels, at a zoom that makes the line wider than one).
         p.setClipRect(bounds);
-        QPen pen(line.color, 1);
+        QPen pen(line.color, width);
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
         p.drawLine(QPointF(line.from) + half, QPointF(line.to) + half);
@@ -732,8 +850,9 @@ ShapeView::ShapeView(ShapeKind shape, QColor color, QWidget* parent)
 void ShapeView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color_, 1));
-    QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal width = scaled(1);
+    p.setPen(QPen(color_, width));
+    QRectF r = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
     const bool square =
         shape_ == ShapeKind::Square || shape_ == ShapeKind::Circle || shape_ == ShapeKind::RoundedSquare;
     if (square) {
@@ -747,7 +866,7 @@ void ShapeView::paintEvent(QPaintEvent*) {
         break;
     case ShapeKind::RoundedRectangle:
     case ShapeKind::RoundedSquare:
-        p.drawRoundedRect(r, 4, 4);
+        p.drawRoundedRect(r, scaled(4), scaled(4));
         break;
     default:
         p.drawRect(r);
@@ -761,12 +880,7 @@ void PictureBoxView::paintEvent(QPaintEvent*) {
     const QRect r = rect();
     p.fillRect(r, back_);
     // A sunken edge, as a picture box has by default.
-    p.setPen(back_.darker(170));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(back_.lighter(150));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    outline(p, r, back_.darker(170), back_.lighter(150), scaled(1));
 }
 
 FrameView::FrameView(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
@@ -775,17 +889,18 @@ void FrameView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QSize extent = textSize(font(), title());
     const int top = title().isEmpty() ? 0 : extent.height() / 2;
-    const QRect r = rect().adjusted(0, top, -1, -1);
+    const int width = scaled(1);
+    const QRect r = rect().adjusted(0, top, -width, -width);
     // The etched edge: a dark outline with a light one a pixel below and right of it (filled,
     // not stroked: the frame is painted again under every picture that moves inside it).
     const QColor dark = palette().color(QPalette::Mid), light = palette().color(QPalette::Light);
-    outline(p, r, dark, dark);
-    outline(p, r.adjusted(1, 1, 1, 1), light, light);
+    outline(p, r, dark, dark, width);
+    outline(p, r.adjusted(width, width, width, width), light, light, width);
     if (title().isEmpty())
         return;
-    const QRect caption(6, 0, extent.width() + 4, extent.height());
+    const QRect caption(scaled(6), 0, extent.width() + scaled(4), extent.height());
     p.fillRect(caption, palette().color(QPalette::Window));
-    const QRect text = caption.adjusted(2, 0, 0, 0);
+    const QRect text = caption.adjusted(scaled(2), 0, 0, 0);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     p.drawPixmap(text.topLeft(), cachedText(*this, text.size(), flags, title(), [&](QPainter& q) {
                      q.setFont(font());

@@ -15,19 +15,37 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace kinetra::rt {
 
+// At the design size (a zoom of 100 %), 15 twips are one logical pixel.
 inline constexpr int TwipsPerPixel = 15;
 
-// The logical pixel a twip position falls on, rounded to the nearest (halves away from zero).
-constexpr int pixels(int twips) {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
-}
+// The zoom steps, in percent of the design size. The zoom is the program's, for every window at
+// once; it starts at 100 % with each run. Qt's own scaling (the desktop's, QT_SCALE_FACTOR) maps
+// logical pixels to the screen's and so multiplies with it.
+inline constexpr int ZoomSteps[] = {100, 125, 150, 200, 250, 300};
+int zoomPercent();
+void setZoomPercent(int percent);
+// The step after `percent` in a direction (+1 larger, -1 smaller), held at the first and last.
+int nextZoom(int percent, int direction);
 
-// A design font at its pixel size for 96 dpi (8.25 pt is 11 px), with free fallbacks.
+// The logical pixel a twip position falls on at the zoom, rounded to the nearest (halves away
+// from zero). The one mapping from design places to the screen's.
+int pixels(int twips);
+// The twips of a length in logical pixels at the zoom: rounded to the nearest, or up, so that
+// the twips cover the pixels wherever they are placed.
+int twips(int pixels);
+int twipsCovering(int pixels);
+// A length that the runtime draws in pixels at the design size (an edge, a line's width, a
+// margin) at the zoom, rounded to the nearest; never less than one pixel for a length of one.
+int scaled(int designPixels);
+
+// A design font at its pixel size for 96 dpi and the zoom (8.25 pt is 11 px at 100 %), with
+// free fallbacks.
 QFont qtFont(const FontSpec& wanted);
 
 // A text's advance and its font's line height, in logical pixels, as QFontMetrics gives them.
@@ -48,7 +66,9 @@ QIcon windowIcon(const QString& path);
 // file when a menu bar is made, and the first image read looks through every image-format plugin
 // and loads some (libjpeg among them): milliseconds of the moment the main window replaces the
 // splash. The program's palette it polishes is the classic one, whatever the desktop's theme
-// gives, so that no window mixes its design's colours with the desktop's.
+// gives, so that no window mixes its design's colours with the desktop's. Its measures (a check
+// box's square, a frame's width, a message box's icon, the margins of menus) grow with the zoom,
+// as the text does.
 class FormStyle final : public QProxyStyle {
     Q_OBJECT
 
@@ -58,6 +78,25 @@ public:
     void polish(QPalette& palette) override;
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+// The zoom keys, seen before any window or field: Ctrl with "+" (or "=", where "+" needs Shift)
+// enlarges, Ctrl with "-" reduces, Ctrl with "0" returns to the design size; from the main
+// keyboard or the keypad. The key does nothing else.
+class ZoomKeys final : public QObject {
+    Q_OBJECT
+
+public:
+    // `zoom` is told the direction: +1, -1, or 0 for the design size.
+    explicit ZoomKeys(std::function<void(int)> zoom) : zoom_(std::move(zoom)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(int)> zoom_;
 };
 
 // Registers the accessibility interfaces of the runtime's widgets (once).
@@ -89,6 +128,11 @@ WindowHints windowHints(const FormDesign& design);
 // and no buttons, which leaves a window manager to draw every button it has.
 void applyWindowHints(QWidget* window, const WindowHints& hints);
 
+// Where a window of this outer size (its frame included) stands: centred on the primary screen's
+// available area, or on `over` (a message box on its form), and kept on the area as far as it
+// fits there. A window larger than the area keeps its title bar and its left edge on the screen.
+QPoint placeOnScreen(QSize outer, std::optional<QRect> over = std::nullopt);
+
 // Pixels of the edge the runtime draws around a window that has a border but no title bar
 // (the window manager draws no frame for it).
 int drawnEdge(const FormDesign& design);
@@ -103,6 +147,7 @@ public:
     void setDialog(bool dialog) { dialog_ = dialog; }
     // The edge drawn around the client area, in pixels (none by default).
     void setEdge(int pixels) { edge_ = pixels; }
+    int edge() const { return edge_; }
 
 Q_SIGNALS:
     // The user or the window system asks the window to close.
@@ -214,6 +259,7 @@ public:
     static LineLayer* of(QWidget* container);
     // A line between two points in the container's pixels, both included; returns its index.
     int add(QPoint from, QPoint to, QColor color, bool shown);
+    void placeLine(int line, QPoint from, QPoint to);
     void showLine(int line, bool shown);
 
 protected:
@@ -226,9 +272,12 @@ private:
         QPoint from, to;
         QColor color;
         bool shown = false;
+        // The pixels it covers, the end points' and, for a line wider than one, those to the
+        // right and below them.
         QRect bounds() const {
+            const int beyond = scaled(1) - 1;
             return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+                         QPoint(std::max(from.x(), to.x()) + beyond, std::max(from.y(), to.y()) + beyond));
         }
     };
     std::vector<Segment> lines_;

@@ -218,6 +218,21 @@ private Q_SLOTS:
         QVERIFY(shown.pixel(to + step) != ink);
     }
 
+    // At 200 % (7.5 twips a pixel) a line is two pixels wide: from its first end point's two
+    // pixels to the last of its second end point's, 3600, 3600 to 4800, 3600 at 480, 480 to 641, 481.
+    void aLineAtTheZoomIsAsWideAsTheZoom() {
+        auto& form = session->open<Canvas>();
+        for (int i = 0; i < 3; ++i)
+            test::pressKey(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form.window()->size(), QSize(960, 640));
+        const QImage shown = onScreen(form.window());
+        const QRgb ink = qRgb(0, 0, 0);
+        for (const QPoint inked : {QPoint(480, 480), QPoint(481, 481), QPoint(560, 481), QPoint(641, 481)})
+            QCOMPARE(shown.pixel(inked), ink);
+        for (const QPoint clear : {QPoint(479, 480), QPoint(642, 480), QPoint(560, 479), QPoint(560, 482)})
+            QVERIFY(shown.pixel(clear) != ink);
+    }
+
     void aHiddenLineAppearsWhenShown() {
         auto& form = session->open<Canvas>();
         const QPoint middle(320, 300);

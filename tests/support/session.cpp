@@ -148,8 +148,16 @@ QString spokenDescription(const rt::TextBox& field) {
     return iface ? iface->text(QAccessible::Description) : QString();
 }
 
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = rt::Runtime::instance().topForm()->window();
+    QTest::keyClick(target, key, modifiers);
+    Session::settle();
+}
+
 bool centred(const QWidget* window) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     const int across = (frame.left() - screen.left()) - (screen.right() - frame.right());
     const int down = (frame.top() - screen.top()) - (screen.bottom() - frame.bottom());

@@ -81,9 +81,12 @@ QString shownText(const rt::TextBox& field);
 // A screen reader's reading of a text box: its value and its description.
 QString spokenValue(const rt::TextBox& field);
 QString spokenDescription(const rt::TextBox& field);
-// The window's frame stands in the middle of the primary screen: its margins left and right
-// are equal, or, when the room left over is an odd number of pixels, the one on the right is a
-// pixel wider; likewise above and below.
+// Presses a key (with the modifiers given) where the keyboard's input goes: into the focused
+// widget, else the newest form's window.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The window's frame stands in the middle of the primary screen's available area: its margins
+// left and right are equal, or, when the room left over is an odd number of pixels, the one on
+// the right is a pixel wider; likewise above and below.
 [[nodiscard]] bool centred(const QWidget* window);
 // The message boxes open now, and pressing OK on the newest.
 int messageBoxCount();

@@ -34,6 +34,12 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 constexpr std::int64_t kHighestTried = 310;
 constexpr std::int64_t kLowestTried = -330;
 
+// The largest double, 1,7976931348623157E+308, cut (not rounded) to the 15 significant digits
+// that TextFromNumber writes. A rounded value with these digits or fewer lies within the double
+// range; one above them does not.
+constexpr int kLargestExponent = 308;
+constexpr std::string_view kLargestDigits = "179769313486231";
+
 } // namespace
 
 std::optional<double> NumberFromText(std::string_view text) {
@@ -149,9 +155,9 @@ std::optional<double> NumberFromText(std::string_view text) {
     return value;
 }
 
-std::string TextFromNumber(double value) {
+std::optional<std::string> TextFromNumber(double value) {
     if (!std::isfinite(value))
-        return {};
+        return std::nullopt;
     if (value == 0.0)
         return "0";
 
@@ -160,7 +166,7 @@ std::string TextFromNumber(double value) {
     const auto rounded =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
     if (rounded.ec != std::errc{})
-        return {};
+        return std::nullopt;
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(rounded.ptr - buffer.data()));
 
     const bool negative = scientific.front() == '-';
@@ -202,6 +208,10 @@ std::string TextFromNumber(double value) {
         }
         return text;
     }
+    // A value next to the largest double rounds to a text beyond the double range
+    // ("1,79769313486232E+308"): written, it could never be read back, so there is none.
+    if (exponent == kLargestExponent && digits.compare(0, kLargestDigits.size(), kLargestDigits) > 0)
+        return std::nullopt;
 
     text += digits.front();
     if (digits.size() > 1) {

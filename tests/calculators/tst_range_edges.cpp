@@ -96,52 +96,140 @@ private Q_SLOTS:
         QTest::addColumn<Fields>("typed");
         QTest::addColumn<Fields>("shown");
 
-        row("pressure: DBL_MAX", Form::Pressure, {u"Fuerza"_s, u"1,7976931348623157E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u""_s});
-        row("pressure: one below DBL_MAX", Form::Pressure, {u"Fuerza"_s, u"1,7976931348623155E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u""_s});
-        row("pressure: three below DBL_MAX", Form::Pressure, {u"Fuerza"_s, u"1,7976931348623151E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u""_s});
-        row("pressure: largest with a text", Form::Pressure, {u"Fuerza"_s, u"1,7976931348623149E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u"1,79769313486231E+308"_s});
-        row("pressure: one below that", Form::Pressure, {u"Fuerza"_s, u"1,7976931348623147E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u"1,79769313486231E+308"_s});
-        row("pressure: -DBL_MAX", Form::Pressure, {u"Fuerza"_s, u"-1,7976931348623157E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u""_s});
-        row("pressure: DBL_MIN", Form::Pressure, {u"Fuerza"_s, u"2,2250738585072014E-308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u"2,2250738585072E-308"_s});
-        row("pressure: one below DBL_MIN", Form::Pressure, {u"Fuerza"_s, u"2,2250738585072009E-308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u"2,2250738585072E-308"_s});
-        row("pressure: one above DBL_MIN", Form::Pressure, {u"Fuerza"_s, u"2,2250738585072019E-308"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u"2,2250738585072E-308"_s});
-        row("pressure: smallest subnormal", Form::Pressure, {u"Fuerza"_s, u"4,9406564584124654E-324"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u"4,94065645841247E-324"_s});
-        row("pressure: -(smallest subnormal)", Form::Pressure, {u"Fuerza"_s, u"-4,9406564584124654E-324"_s, u"Superficie"_s, u"1"_s}, {u"Presión Final"_s, u"-4,94065645841247E-324"_s});
-        row("pressure: half the smallest subnormal", Form::Pressure, {u"Fuerza"_s, u"4,9406564584124654E-324"_s, u"Superficie"_s, u"2"_s}, {u"Presión Final"_s, u"0"_s});
-        row("force: DBL_MAX", Form::Pressure, {u"Superficie"_s, u"1"_s, u"Presión Final"_s, u"1,7976931348623157E+308"_s}, {u"Fuerza"_s, u""_s});
-        row("surface: DBL_MAX", Form::Pressure, {u"Fuerza"_s, u"1,7976931348623157E+308"_s, u"Presión Final"_s, u"1"_s}, {u"Superficie"_s, u""_s});
-        row("motion: DBL_MAX", Form::Motion, {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"1,7976931348623157E+308"_s, u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s}, {u"Abscisa"_s, u""_s, u"Km"_s, u""_s});
-        row("motion: three below DBL_MAX", Form::Motion, {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"1,7976931348623151E+308"_s, u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s}, {u"Abscisa"_s, u""_s, u"Km"_s, u""_s});
-        row("motion: largest with a text", Form::Motion, {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"1,7976931348623149E+308"_s, u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s}, {u"Abscisa"_s, u"1,79769313486231E+308"_s, u"Km"_s, u"1,79769313486231E+305"_s});
-        row("motion: -DBL_MAX", Form::Motion, {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"-1,7976931348623157E+308"_s, u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s}, {u"Abscisa"_s, u""_s, u"Km"_s, u""_s});
-        row("motion: DBL_MIN", Form::Motion, {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"2,2250738585072014E-308"_s, u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s}, {u"Abscisa"_s, u"2,2250738585072E-308"_s, u"Km"_s, u"2,22507385850696E-311"_s});
-        row("motion: one below DBL_MIN", Form::Motion, {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"2,2250738585072009E-308"_s, u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s}, {u"Abscisa"_s, u"2,2250738585072E-308"_s, u"Km"_s, u"2,22507385850696E-311"_s});
-        row("motion: smallest subnormal", Form::Motion, {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"4,9406564584124654E-324"_s, u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s}, {u"Abscisa"_s, u"4,94065645841247E-324"_s, u"Km"_s, u"0"_s});
-        row("motion: velocity DBL_MAX", Form::Motion, {u"Velocidad inicial"_s, u"1,7976931348623157E+308"_s, u"Abscisa inicial"_s, u"0"_s, u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s}, {u"Abscisa"_s, u""_s, u"Km"_s, u""_s});
-        row("weight: one below DBL_MAX", Form::Weight, {u"Masa"_s, u"1,8343807498595056E+307"_s}, {u"Peso resultante"_s, u""_s});
-        row("weight: largest with a text", Form::Weight, {u"Masa"_s, u"1,8343807498595048E+307"_s}, {u"Peso resultante"_s, u"1,79769313486231E+308"_s});
-        row("weight: smallest subnormal", Form::Weight, {u"Masa"_s, u"4,9406564584124654E-324"_s}, {u"Peso resultante"_s, u"4,94065645841247E-323"_s});
-        row("velocity: DBL_MAX", Form::Velocity, {u"Vo"_s, u"1,7976931348623157E+308"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s}, {u"Velocidad"_s, u""_s});
-        row("velocity: largest with a text", Form::Velocity, {u"Vo"_s, u"1,7976931348623149E+308"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s}, {u"Velocidad"_s, u"1,79769313486231E+308"_s});
-        row("velocity: smallest subnormal", Form::Velocity, {u"Vo"_s, u"4,9406564584124654E-324"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s}, {u"Velocidad"_s, u"4,94065645841247E-324"_s});
-        row("heat: DBL_MAX", Form::Heat, {u"Masa del cuerpo"_s, u"1,7976931348623157E+308"_s, u"Calor específico"_s, u"1"_s, u"Temperatura final"_s, u"1"_s, u"Temperatura inicial"_s, u"0"_s}, {u"Energía cedida ó captada por un cuerpo"_s, u""_s});
-        row("heat: largest with a text", Form::Heat, {u"Masa del cuerpo"_s, u"1,7976931348623149E+308"_s, u"Calor específico"_s, u"1"_s, u"Temperatura final"_s, u"1"_s, u"Temperatura inicial"_s, u"0"_s}, {u"Energía cedida ó captada por un cuerpo"_s, u"1,79769313486231E+308"_s});
-        row("heat: smallest subnormal", Form::Heat, {u"Masa del cuerpo"_s, u"4,9406564584124654E-324"_s, u"Calor específico"_s, u"1"_s, u"Temperatura final"_s, u"1"_s, u"Temperatura inicial"_s, u"0"_s}, {u"Energía cedida ó captada por un cuerpo"_s, u"4,94065645841247E-324"_s});
-        row("Coulomb: DBL_MAX", Form::Coulomb, {u"1ª Carga"_s, u"1,997436816513684E+298"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s}, {u"Fuerza resultante"_s, u""_s});
-        row("Coulomb: largest with a text", Form::Coulomb, {u"1ª Carga"_s, u"1,9974368165136833E+298"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s}, {u"Fuerza resultante"_s, u"1,79769313486231E+308"_s});
-        row("Coulomb: smallest subnormal", Form::Coulomb, {u"1ª Carga"_s, u"4,9406564584124654E-324"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s}, {u"Fuerza resultante"_s, u"4,44659081257122E-314"_s});
-        row("gravitation: smallest subnormal", Form::Gravitation, {u"1ª Masa"_s, u"1"_s, u"2ª Masa"_s, u"7,4E-314"_s, u"Distancia"_s, u"1"_s}, {u"Fuerza resultante"_s, u"4,94065645841247E-324"_s});
-        row("gravitation: half the smallest subnormal", Form::Gravitation, {u"1ª Masa"_s, u"1"_s, u"2ª Masa"_s, u"3,7E-314"_s, u"Distancia"_s, u"1"_s}, {u"Fuerza resultante"_s, u"0"_s});
-        row("kp to N: one below DBL_MAX", Form::Converter, {u"Kp"_s, u"1,8343807498595056E+307"_s}, {u"N"_s, u""_s});
-        row("kp to N: largest with a text", Form::Converter, {u"Kp"_s, u"1,8343807498595048E+307"_s}, {u"N"_s, u"1,79769313486231E+308"_s});
-        row("kp to N: smallest subnormal", Form::Converter, {u"Kp"_s, u"4,9406564584124654E-324"_s}, {u"N"_s, u"4,94065645841247E-323"_s});
-        row("atm to Pa: DBL_MAX", Form::Converter, {u"atm"_s, u"1,7741851812112664E+303"_s}, {u"Pa"_s, u""_s});
-        row("atm to Pa: largest with a text", Form::Converter, {u"atm"_s, u"1,7741851812112654E+303"_s}, {u"Pa"_s, u"1,79769313486231E+308"_s});
-        row("atm to Pa: smallest subnormal", Form::Converter, {u"atm"_s, u"4,9406564584124654E-324"_s}, {u"Pa"_s, u"5,00612015648643E-319"_s});
+        row("pressure: DBL_MAX", Form::Pressure,
+            {u"Fuerza"_s, u"1,7976931348623157E+308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u""_s});
+        row("pressure: one below DBL_MAX", Form::Pressure,
+            {u"Fuerza"_s, u"1,7976931348623155E+308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u""_s});
+        row("pressure: three below DBL_MAX", Form::Pressure,
+            {u"Fuerza"_s, u"1,7976931348623151E+308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u""_s});
+        row("pressure: largest with a text", Form::Pressure,
+            {u"Fuerza"_s, u"1,7976931348623149E+308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u"1,79769313486231E+308"_s});
+        row("pressure: one below that", Form::Pressure,
+            {u"Fuerza"_s, u"1,7976931348623147E+308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u"1,79769313486231E+308"_s});
+        row("pressure: -DBL_MAX", Form::Pressure,
+            {u"Fuerza"_s, u"-1,7976931348623157E+308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u""_s});
+        row("pressure: DBL_MIN", Form::Pressure,
+            {u"Fuerza"_s, u"2,2250738585072014E-308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u"2,2250738585072E-308"_s});
+        row("pressure: one below DBL_MIN", Form::Pressure,
+            {u"Fuerza"_s, u"2,2250738585072009E-308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u"2,2250738585072E-308"_s});
+        row("pressure: one above DBL_MIN", Form::Pressure,
+            {u"Fuerza"_s, u"2,2250738585072019E-308"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u"2,2250738585072E-308"_s});
+        row("pressure: smallest subnormal", Form::Pressure,
+            {u"Fuerza"_s, u"4,9406564584124654E-324"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u"4,94065645841247E-324"_s});
+        row("pressure: -(smallest subnormal)", Form::Pressure,
+            {u"Fuerza"_s, u"-4,9406564584124654E-324"_s, u"Superficie"_s, u"1"_s},
+            {u"Presión Final"_s, u"-4,94065645841247E-324"_s});
+        row("pressure: half the smallest subnormal", Form::Pressure,
+            {u"Fuerza"_s, u"4,9406564584124654E-324"_s, u"Superficie"_s, u"2"_s},
+            {u"Presión Final"_s, u"0"_s});
+        row("force: DBL_MAX", Form::Pressure,
+            {u"Superficie"_s, u"1"_s, u"Presión Final"_s, u"1,7976931348623157E+308"_s},
+            {u"Fuerza"_s, u""_s});
+        row("surface: DBL_MAX", Form::Pressure,
+            {u"Fuerza"_s, u"1,7976931348623157E+308"_s, u"Presión Final"_s, u"1"_s},
+            {u"Superficie"_s, u""_s});
+        row("motion: DBL_MAX", Form::Motion,
+            {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"1,7976931348623157E+308"_s,
+             u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
+            {u"Abscisa"_s, u""_s, u"Km"_s, u""_s});
+        row("motion: three below DBL_MAX", Form::Motion,
+            {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"1,7976931348623151E+308"_s,
+             u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
+            {u"Abscisa"_s, u""_s, u"Km"_s, u""_s});
+        row("motion: largest with a text", Form::Motion,
+            {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"1,7976931348623149E+308"_s,
+             u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
+            {u"Abscisa"_s, u"1,79769313486231E+308"_s, u"Km"_s, u"1,79769313486231E+305"_s});
+        row("motion: -DBL_MAX", Form::Motion,
+            {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"-1,7976931348623157E+308"_s,
+             u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
+            {u"Abscisa"_s, u""_s, u"Km"_s, u""_s});
+        row("motion: DBL_MIN", Form::Motion,
+            {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"2,2250738585072014E-308"_s,
+             u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
+            {u"Abscisa"_s, u"2,2250738585072E-308"_s, u"Km"_s, u"2,22507385850696E-311"_s});
+        row("motion: one below DBL_MIN", Form::Motion,
+            {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"2,2250738585072009E-308"_s,
+             u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
+            {u"Abscisa"_s, u"2,2250738585072E-308"_s, u"Km"_s, u"2,22507385850696E-311"_s});
+        row("motion: smallest subnormal", Form::Motion,
+            {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"4,9406564584124654E-324"_s,
+             u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
+            {u"Abscisa"_s, u"4,94065645841247E-324"_s, u"Km"_s, u"0"_s});
+        row("motion: velocity DBL_MAX", Form::Motion,
+            {u"Velocidad inicial"_s, u"1,7976931348623157E+308"_s, u"Abscisa inicial"_s, u"0"_s,
+             u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
+            {u"Abscisa"_s, u""_s, u"Km"_s, u""_s});
+        row("weight: one below DBL_MAX", Form::Weight, {u"Masa"_s, u"1,8343807498595056E+307"_s},
+            {u"Peso resultante"_s, u""_s});
+        row("weight: largest with a text", Form::Weight, {u"Masa"_s, u"1,8343807498595048E+307"_s},
+            {u"Peso resultante"_s, u"1,79769313486231E+308"_s});
+        row("weight: smallest subnormal", Form::Weight, {u"Masa"_s, u"4,9406564584124654E-324"_s},
+            {u"Peso resultante"_s, u"4,94065645841247E-323"_s});
+        row("velocity: DBL_MAX", Form::Velocity,
+            {u"Vo"_s, u"1,7976931348623157E+308"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
+            {u"Velocidad"_s, u""_s});
+        row("velocity: largest with a text", Form::Velocity,
+            {u"Vo"_s, u"1,7976931348623149E+308"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
+            {u"Velocidad"_s, u"1,79769313486231E+308"_s});
+        row("velocity: smallest subnormal", Form::Velocity,
+            {u"Vo"_s, u"4,9406564584124654E-324"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
+            {u"Velocidad"_s, u"4,94065645841247E-324"_s});
+        row("heat: DBL_MAX", Form::Heat,
+            {u"Masa del cuerpo"_s, u"1,7976931348623157E+308"_s, u"Calor específico"_s, u"1"_s,
+             u"Temperatura final"_s, u"1"_s, u"Temperatura inicial"_s, u"0"_s},
+            {u"Energía cedida ó captada por un cuerpo"_s, u""_s});
+        row("heat: largest with a text", Form::Heat,
+            {u"Masa del cuerpo"_s, u"1,7976931348623149E+308"_s, u"Calor específico"_s, u"1"_s,
+             u"Temperatura final"_s, u"1"_s, u"Temperatura inicial"_s, u"0"_s},
+            {u"Energía cedida ó captada por un cuerpo"_s, u"1,79769313486231E+308"_s});
+        row("heat: smallest subnormal", Form::Heat,
+            {u"Masa del cuerpo"_s, u"4,9406564584124654E-324"_s, u"Calor específico"_s, u"1"_s,
+             u"Temperatura final"_s, u"1"_s, u"Temperatura inicial"_s, u"0"_s},
+            {u"Energía cedida ó captada por un cuerpo"_s, u"4,94065645841247E-324"_s});
+        row("Coulomb: DBL_MAX", Form::Coulomb,
+            {u"1ª Carga"_s, u"1,997436816513684E+298"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
+            {u"Fuerza resultante"_s, u""_s});
+        row("Coulomb: largest with a text", Form::Coulomb,
+            {u"1ª Carga"_s, u"1,9974368165136833E+298"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
+            {u"Fuerza resultante"_s, u"1,79769313486231E+308"_s});
+        row("Coulomb: smallest subnormal", Form::Coulomb,
+            {u"1ª Carga"_s, u"4,9406564584124654E-324"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
+            {u"Fuerza resultante"_s, u"4,44659081257122E-314"_s});
+        row("gravitation: smallest subnormal", Form::Gravitation,
+            {u"1ª Masa"_s, u"1"_s, u"2ª Masa"_s, u"7,4E-314"_s, u"Distancia"_s, u"1"_s},
+            {u"Fuerza resultante"_s, u"4,94065645841247E-324"_s});
+        row("gravitation: half the smallest subnormal", Form::Gravitation,
+            {u"1ª Masa"_s, u"1"_s, u"2ª Masa"_s, u"3,7E-314"_s, u"Distancia"_s, u"1"_s},
+            {u"Fuerza resultante"_s, u"0"_s});
+        row("kp to N: one below DBL_MAX", Form::Converter, {u"Kp"_s, u"1,8343807498595056E+307"_s},
+            {u"N"_s, u""_s});
+        row("kp to N: largest with a text", Form::Converter, {u"Kp"_s, u"1,8343807498595048E+307"_s},
+            {u"N"_s, u"1,79769313486231E+308"_s});
+        row("kp to N: smallest subnormal", Form::Converter, {u"Kp"_s, u"4,9406564584124654E-324"_s},
+            {u"N"_s, u"4,94065645841247E-323"_s});
+        row("atm to Pa: DBL_MAX", Form::Converter, {u"atm"_s, u"1,7741851812112664E+303"_s},
+            {u"Pa"_s, u""_s});
+        row("atm to Pa: largest with a text", Form::Converter, {u"atm"_s, u"1,7741851812112654E+303"_s},
+            {u"Pa"_s, u"1,79769313486231E+308"_s});
+        row("atm to Pa: smallest subnormal", Form::Converter, {u"atm"_s, u"4,9406564584124654E-324"_s},
+            {u"Pa"_s, u"5,00612015648643E-319"_s});
         row("ºC to K: DBL_MAX", Form::Converter, {u"º C"_s, u"1,7976931348623157E+308"_s}, {u"K"_s, u""_s});
         row("K to ºC: DBL_MAX", Form::Converter, {u"K"_s, u"1,7976931348623157E+308"_s}, {u"º C"_s, u""_s});
-        row("ºC to K: largest with a text", Form::Converter, {u"º C"_s, u"1,7976931348623149E+308"_s}, {u"K"_s, u"1,79769313486231E+308"_s});
-        row("K to ºC: largest with a text", Form::Converter, {u"K"_s, u"1,7976931348623149E+308"_s}, {u"º C"_s, u"1,79769313486231E+308"_s});
+        row("ºC to K: largest with a text", Form::Converter, {u"º C"_s, u"1,7976931348623149E+308"_s},
+            {u"K"_s, u"1,79769313486231E+308"_s});
+        row("K to ºC: largest with a text", Form::Converter, {u"K"_s, u"1,7976931348623149E+308"_s},
+            {u"º C"_s, u"1,79769313486231E+308"_s});
     }
     void resultAtTheEdge() {
         QFETCH(Form, calculator);
@@ -180,8 +268,10 @@ private Q_SLOTS:
     void motionWritesBothOutputsOrNeither() {
         auto* form = session->open<Opener>().press<MotionCalculator>();
         QVERIFY(form);
-        for (const auto& [field, typed] : {std::pair{"Velocidad inicial", "0"}, {"Aceleración", "0"},
-                                           {"Tiempo inicial", "0"}, {"Tiempo final", "1"},
+        for (const auto& [field, typed] : {std::pair{"Velocidad inicial", "0"},
+                                           {"Aceleración", "0"},
+                                           {"Tiempo inicial", "0"},
+                                           {"Tiempo final", "1"},
                                            {"Abscisa inicial", "1,5E+308"}})
             QVERIFY(test::type(*form, field, typed));
         session->advance(period(Form::Motion));
@@ -192,7 +282,8 @@ private Q_SLOTS:
         session->advance(period(Form::Motion));
         const QString metres = text(*form, "Abscisa"), kilometres = text(*form, "Km");
         // The pair shown before, or none at all.
-        QVERIFY2((metres == "1,5E+308" && kilometres == "1,5E+305") || (metres.isEmpty() && kilometres.isEmpty()),
+        QVERIFY2((metres == "1,5E+308" && kilometres == "1,5E+305") ||
+                     (metres.isEmpty() && kilometres.isEmpty()),
                  qPrintable(metres + " m, " + kilometres + " km"));
 
         QVERIFY(test::type(*form, "Abscisa inicial", "-2E+300"));

@@ -6,16 +6,12 @@
 #include "runtime/widgets.h"
 #include "support/session.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#if defined(KINETRA_HAVE_XCB)
-#include <xcb/xproto.h>
-#endif
 
 using namespace kinetra;
 using namespace Qt::StringLiterals;
@@ -298,20 +294,12 @@ private Q_SLOTS:
         Panel* panel = opener.press();
         QVERIFY(panel);
         QVERIFY(!opener.takesInput());
-        xcb_destroy_notify_event_t event{};
-        event.response_type = XCB_DESTROY_NOTIFY;
-        event.window = xcb_window_t(panel->window()->winId());
-        event.event = event.window;
-        qintptr result = 0;
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
-        session->settle();
+        QVERIFY(test::destroyFromOutside(panel->window()->winId()));
         QCOMPARE(session->formCount(), 1);
         QCOMPARE(session->top(), &opener);
         QVERIFY(opener.takesInput());
         // A window of no form changes nothing.
-        event.window = xcb_window_t(opener.window()->winId() + 1000);
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
-        session->settle();
+        QVERIFY(test::destroyFromOutside(opener.window()->winId() + 1000));
         QCOMPARE(session->formCount(), 1);
     }
 #endif

@@ -2,6 +2,7 @@
 #include "support/session.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +11,9 @@
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
+#if defined(KINETRA_HAVE_XCB)
+#include <xcb/xproto.h>
+#endif
 
 namespace kinetra::test {
 
@@ -159,6 +163,24 @@ QString messageBoxText() {
 }
 QString messageBoxTitle() {
     return newestBox() ? newestBox()->windowTitle() : QString();
+}
+
+bool destroyFromOutside(WId window) {
+#if defined(KINETRA_HAVE_XCB)
+    // What the X server tells the program once another client has destroyed the window.
+    xcb_destroy_notify_event_t event{};
+    event.response_type = XCB_DESTROY_NOTIFY;
+    event.window = xcb_window_t(window);
+    event.event = event.window;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+    Session::settle();
+    return true;
+#else
+    Q_UNUSED(window);
+    qWarning("built without the X client library: no window is destroyed from outside");
+    return false;
+#endif
 }
 
 bool answerMessageBox() {

@@ -87,6 +87,10 @@ QString messageBoxTitle();
 // The newest box shows the critical (stop) icon; otherwise it shows none.
 bool messageBoxIsCritical();
 [[nodiscard]] bool answerMessageBox();
+// The window system's news that another client destroyed this window (an X client may destroy
+// any window), as the runtime hears it on X; then the events that follow are run. False where
+// the runtime does not watch for it.
+[[nodiscard]] bool destroyFromOutside(WId window);
 
 // A stand-in for the main window beneath the forms under test: one button per form, in the
 // order given ("Abrir 1", "Abrir 2", ...), each showing its form above it as the main window's

@@ -24,6 +24,20 @@ QString spokenCaption(QString caption) {
     return caption.simplified();
 }
 
+// A paste (or a key) that a field could not hold whole is refused whole, and the user is told
+// by a box, which a screen reader reads out; once the field has undone the edit.
+void tellWhenTooLong(Form& form, FieldEdit* edit) {
+    QObject::connect(
+        edit, &FieldEdit::tooLong, form.context(),
+        [&form] {
+            form.messageBox(
+                QStringLiteral("El texto no cabe en este campo, que admite como mucho %1 caracteres; "
+                               "el campo sigue como estaba.")
+                    .arg(FieldEdit::Capacity));
+        },
+        Qt::QueuedConnection);
+}
+
 void applyColors(QWidget* w, const ControlDesign& d) {
     QPalette palette = w->palette();
     if (d.foreRgb) {
@@ -117,6 +131,7 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
     if (d.handler)
         QObject::connect(edit_, &FieldEdit::doubleClicked, form.context(),
                          [this, handler = d.handler] { raise(handler); });
+    tellWhenTooLong(form, edit_);
     setUp(edit_);
 }
 
@@ -262,6 +277,7 @@ ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent)
     QObject::connect(combo_, &QComboBox::activated, form.context(),
                      [this](int index) { listIndex_ = index; });
     QObject::connect(edit_, &QLineEdit::textEdited, form.context(), [this] { deselect(); });
+    tellWhenTooLong(form, edit_);
     setUp(combo_);
 }
 

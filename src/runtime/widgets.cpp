@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <limits>
 #ifdef KINETRA_PNG_ARTWORK
 #include <QImageReader>
 #include <array>
@@ -501,7 +502,19 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
+CapacityValidator::CapacityValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+
+QValidator::State CapacityValidator::validate(QString& input, int& position) const {
+    Q_UNUSED(position);
+    return input.size() > FieldEdit::Capacity && !edit_->isReadOnly() ? Invalid : Acceptable;
+}
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+    // The validator keeps the user's editing to Capacity; Qt's maxLength would cut instead.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new CapacityValidator(this));
+    connect(this, &QLineEdit::inputRejected, this, &FieldEdit::tooLong);
+}
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
     // Alt with a key is an access key or nothing; it never types (Ctrl+Alt is AltGr on Windows).

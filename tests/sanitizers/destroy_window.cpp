@@ -5,11 +5,10 @@
 //     destroy_window WINDOW     (the window's id, decimal or 0x hexadecimal)
 //
 // Status 0 once the X server has destroyed it, 1 when it could not (no display, no such window).
-#include <xcb/xcb.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,8 +21,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "destroy_window: %s is not a window id\n", argv[1]);
         return 2;
     }
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                                   xcb_disconnect);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, nullptr), xcb_disconnect);
     if (xcb_connection_has_error(connection.get())) {
         std::fprintf(stderr, "destroy_window: no X display\n");
         return 1;

@@ -5,6 +5,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -112,14 +113,28 @@ bool click(const rt::Form& form, const QString& name) {
     return true;
 }
 
-bool type(QWidget* field, const QString& text) {
+namespace {
+QLineEdit* editOf(QWidget* field) {
     auto* edit = field ? qobject_cast<QLineEdit*>(field) : nullptr;
     if (field && !edit)
         edit = field->findChild<QLineEdit*>();
-    if (!edit) {
+    if (!edit)
         qWarning("nothing to type into");
+    return edit;
+}
+
+QWidget* namedField(const rt::Form& form, const QString& fieldName) {
+    QWidget* w = findField(form, fieldName);
+    if (!w)
+        qWarning("no field named \"%s\" on %s", qPrintable(fieldName), qPrintable(form.name()));
+    return w;
+}
+} // namespace
+
+bool type(QWidget* field, const QString& text) {
+    QLineEdit* edit = editOf(field);
+    if (!edit)
         return false;
-    }
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
@@ -127,12 +142,28 @@ bool type(QWidget* field, const QString& text) {
 }
 
 bool type(const rt::Form& form, const QString& fieldName, const QString& text) {
-    QWidget* w = findField(form, fieldName);
-    if (!w) {
-        qWarning("no field named \"%s\" on %s", qPrintable(fieldName), qPrintable(form.name()));
+    QWidget* w = namedField(form, fieldName);
+    return w && type(w, text);
+}
+
+bool paste(QWidget* field, const QString& text, Paste where) {
+    QLineEdit* edit = editOf(field);
+    if (!edit)
         return false;
-    }
-    return type(w, text);
+    QApplication::clipboard()->setText(text);
+    edit->setFocus();
+    if (where == Paste::Replacing)
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    else
+        edit->end(false);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Session::settle();
+    return true;
+}
+
+bool paste(const rt::Form& form, const QString& fieldName, const QString& text, Paste where) {
+    QWidget* w = namedField(form, fieldName);
+    return w && paste(w, text, where);
 }
 
 bool centred(const QWidget* window) {

@@ -76,6 +76,12 @@ QString accessibleName(const QWidget* widget);
 // Replaces a field's text by typing it, key by key; the field is found by its accessible name.
 [[nodiscard]] bool type(QWidget* field, const QString& text);
 [[nodiscard]] bool type(const rt::Form& form, const QString& fieldName, const QString& text);
+// Pastes a text from the clipboard with Ctrl+V: over the whole field's text (after Ctrl+A), or
+// at its end.
+enum class Paste { Replacing, AtTheEnd };
+[[nodiscard]] bool paste(QWidget* field, const QString& text, Paste where = Paste::Replacing);
+[[nodiscard]] bool paste(const rt::Form& form, const QString& fieldName, const QString& text,
+                         Paste where = Paste::Replacing);
 // The window's frame stands in the middle of the primary screen: its margins left and right
 // are equal, or, when the room left over is an odd number of pixels, the one on the right is a
 // pixel wider; likewise above and below.

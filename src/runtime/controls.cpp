@@ -25,14 +25,14 @@ QString spokenCaption(QString caption) {
 }
 
 // A paste (or a key) that a field could not hold whole is refused whole, and the user is told
-// by a box, which a screen reader reads out; once the field has undone the edit.
+// by a box, which a screen reader reads out, once the field has undone the edit.
 void tellWhenTooLong(Form& form, FieldEdit* edit) {
     QObject::connect(
         edit, &FieldEdit::tooLong, form.context(),
         [&form] {
             form.messageBox(
-                QStringLiteral("El texto no cabe en este campo, que admite como mucho %1 caracteres; "
-                               "el campo sigue como estaba.")
+                QStringLiteral("El texto no cabe en este campo, que admite como mucho %1 caracteres. "
+                               "El campo sigue como estaba.")
                     .arg(FieldEdit::Capacity));
         },
         Qt::QueuedConnection);

@@ -320,7 +320,7 @@ private Q_SLOTS:
             return;
         QCOMPARE(
             test::messageBoxText(),
-            u"El texto no cabe en este campo, que admite como mucho 32767 caracteres; el campo sigue como "
+            u"El texto no cabe en este campo, que admite como mucho 32767 caracteres. El campo sigue como "
             "estaba."_s);
         QVERIFY(test::answerMessageBox());
         QVERIFY(form.takesInput());

@@ -25,6 +25,20 @@ QString spokenCaption(QString caption) {
     return caption.simplified();
 }
 
+// A paste (or a key) that a field could not hold whole is refused whole, and the user is told
+// by a box, which a screen reader reads out, once the field has undone the edit.
+void tellWhenTooLong(Form& form, FieldEdit* edit) {
+    QObject::connect(
+        edit, &FieldEdit::tooLong, form.context(),
+        [&form] {
+            form.messageBox(
+                QStringLiteral("El texto no cabe en este campo, que admite como mucho %1 caracteres. "
+                               "El campo sigue como estaba.")
+                    .arg(FieldEdit::Capacity));
+        },
+        Qt::QueuedConnection);
+}
+
 void applyColors(QWidget* w, const ControlDesign& d) {
     QPalette palette = w->palette();
     if (d.foreRgb) {
@@ -134,6 +148,7 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
         if (marked_ && (text.isEmpty() || kinetra::NumberFromText(text.toStdString())))
             setMarked(false);
     });
+    tellWhenTooLong(form, edit_);
     setUp(edit_);
 }
 
@@ -313,6 +328,7 @@ ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent)
     QObject::connect(combo_, &QComboBox::activated, form.context(),
                      [this](int index) { listIndex_ = index; });
     QObject::connect(edit_, &QLineEdit::textEdited, form.context(), [this] { deselect(); });
+    tellWhenTooLong(form, edit_);
     setUp(combo_);
 }
 

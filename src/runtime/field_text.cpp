@@ -4,7 +4,8 @@
 #include "runtime/arithmetic.h"
 #include "runtime/number_text.h"
 
-#include <cmath>
+#include <optional>
+#include <string>
 
 namespace kinetra::rt {
 
@@ -16,9 +17,10 @@ double NumberFromText(const QString& text) {
 }
 
 QString TextFromNumber(double value) {
-    if (!std::isfinite(value))
+    const std::optional<std::string> text = kinetra::TextFromNumber(value);
+    if (!text)
         abandon();
-    return QString::fromStdString(kinetra::TextFromNumber(value));
+    return QString::fromStdString(*text);
 }
 
 } // namespace kinetra::rt

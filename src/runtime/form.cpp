@@ -444,6 +444,7 @@ void Form::messageBox(const QString& prompt, MessageStyle style, const QString& 
     box->button(QMessageBox::Ok)->setIcon(QIcon()); // the style's decoration; the box has only its own icon
     Runtime::instance().boxOpened(box);
     QObject::connect(box, &QMessageBox::finished, context_.get(), [this, then = std::move(then)] {
+        Runtime::instance().boxClosed();
         if (then)
             dispatch(then);
     });

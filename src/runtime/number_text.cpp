@@ -36,6 +36,12 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 constexpr std::int64_t kHighestTried = 310;
 constexpr std::int64_t kLowestTried = -330;
 
+// The largest double, 1,7976931348623157E+308, cut (not rounded) to the 15 significant digits
+// that TextFromNumber writes. A rounded value with these digits or fewer lies within the double
+// range; one above them does not.
+constexpr int kLargestExponent = 308;
+constexpr std::string_view kLargestDigits = "179769313486231";
+
 } // namespace
 
 std::optional<double> NumberFromText(std::string_view text) {
@@ -236,7 +242,6 @@ std::string Written(Decimal decimal, int fixedUpTo) {
         }
         return text;
     }
-
     text += digits.front();
     if (digits.size() > 1) {
         text += ',';
@@ -256,13 +261,20 @@ constexpr int kFixedUpTo = 14;
 
 } // namespace
 
-std::string TextFromNumber(double value) {
+std::optional<std::string> TextFromNumber(double value) {
     if (!std::isfinite(value))
-        return {};
+        return std::nullopt;
     if (value == 0.0)
         return "0";
     const std::optional<Decimal> decimal = DecimalOf(value);
-    return decimal ? Written(*decimal, kFixedUpTo) : std::string();
+    if (!decimal)
+        return std::nullopt;
+    // A value next to the largest double rounds to a text beyond the double range
+    // ("1,79769313486232E+308"): written, it could never be read back, so there is none.
+    if (decimal->exponent == kLargestExponent &&
+        decimal->digits.compare(0, kLargestDigits.size(), kLargestDigits) > 0)
+        return std::nullopt;
+    return Written(*decimal, kFixedUpTo);
 }
 
 std::string TextFromNumber(double value, int digits) {

@@ -24,11 +24,11 @@ std::optional<double> NumberFromText(std::string_view text);
 // rounding) are written in fixed notation ("29,4", "0,0001", "123456789012345"), others as
 // "d,dddE+dd" ("1E-05", "6,67E-11", "1,23456789012346E+15"); trailing zeros are dropped and
 // there is no digit grouping. Zero and negative zero are written "0".
-// Precondition: value is finite (callers treat infinity and NaN as a failed computation);
-// for a non-finite value the result is an empty text.
-// Reading the text back gives the value rounded to 15 digits, except for the few doubles next
-// to DBL_MAX, whose rounded text ("1,79769313486232E+308") lies beyond the double range.
-std::string TextFromNumber(double value);
+// Reading the text back gives the value rounded to 15 digits. There is no text for infinity
+// and NaN, nor for the few doubles next to DBL_MAX, whose rounded value ("1,79769313486232E+308")
+// lies beyond the double range: to the caller, these are an overflow. At the other end nothing is
+// lost: the smallest subnormal is written "4,94065645841247E-324", which reads back as itself.
+std::optional<std::string> TextFromNumber(double value);
 
 // The most significant digits a number text has.
 inline constexpr int kSignificantDigits = 15;

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -23,9 +24,9 @@ namespace {
 Runtime* current = nullptr;
 } // namespace
 
-// Watches the window system for a form's window that another program destroyed (an X client
-// may destroy any window): the form is then unloaded, rather than left loaded and modal with
-// nothing on the screen.
+// Watches the window system for a form's or a message box's window that another program
+// destroyed (an X client may destroy any window): the form is then unloaded, and the box closed
+// as by its OK, rather than left modal with nothing on the screen.
 class Runtime::WindowWatch final : public QAbstractNativeEventFilter {
 public:
     explicit WindowWatch(Runtime& runtime) : runtime_(runtime) {}
@@ -144,6 +145,12 @@ void Runtime::boxOpened(QWidget* box) {
     boxes_.append(box);
 }
 
+void Runtime::boxClosed() {
+    // The form beneath takes input again, also where no window manager hands it the focus.
+    if (!forms_.empty() && !ended_)
+        forms_.back()->window_->activateWindow();
+}
+
 Form& Runtime::open(Form::Factory factory, Form* opener, bool modal) {
     std::unique_ptr<Form> made = factory();
     Form& form = *made;
@@ -214,12 +221,29 @@ void Runtime::minimised(Form& form) {
 }
 
 void Runtime::windowDestroyed(quintptr window) {
+    // The window goes out of sight at once, so that it no longer holds the modality: the window
+    // manager may hand the focus to the window beneath before the next event is served, and the
+    // toolkit passes the focus of a window that a modal one blocks on to the modal one (here one
+    // that is gone), which would leave the window beneath with the keyboard's focus but without
+    // its access keys. The rest happens once the window system's event is done with.
     // Only the modal forms: the splash goes on to its own end, unloading itself.
     for (const auto& f : forms_) {
         Form& form = *f;
         if (form.loaded_ && form.window_->isModal() && form.window_->internalWinId() == window) {
-            // As its "Volver" would, once the window system's event is done with.
+            form.window_->hide();
+            // As its "Volver" would.
             QTimer::singleShot(0, form.context(), [&form] { form.dispatch([&form] { form.unload(); }); });
+            return;
+        }
+    }
+    // A message box: as if its OK had been pressed, so that what waits for it runs.
+    for (const QPointer<QWidget>& box : boxes_) {
+        if (box && box->isVisible() && box->internalWinId() == window) {
+            box->hide();
+            QTimer::singleShot(0, box, [box = box.data()] {
+                if (auto* message = qobject_cast<QMessageBox*>(box))
+                    message->button(QMessageBox::Ok)->click();
+            });
             return;
         }
     }

@@ -82,6 +82,7 @@ private:
     void finish();
     void endNow();
     void boxOpened(QWidget* box);
+    void boxClosed();
     void minimised(Form& form);
     void windowDestroyed(quintptr window);
     void windowFramed(quintptr window);

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <limits>
 #ifdef KINETRA_PNG_ARTWORK
 #include <QImageReader>
 #include <array>
@@ -618,7 +619,18 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+CapacityValidator::CapacityValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+
+QValidator::State CapacityValidator::validate(QString& input, int& position) const {
+    Q_UNUSED(position);
+    return input.size() > FieldEdit::Capacity && !edit_->isReadOnly() ? Invalid : Acceptable;
+}
+
 FieldEdit::FieldEdit(QWidget* parent, bool numberField) : QLineEdit(parent), numberField_(numberField) {
+    // The validator keeps the user's editing to Capacity; Qt's maxLength would cut instead.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new CapacityValidator(this));
+    connect(this, &QLineEdit::inputRejected, this, &FieldEdit::tooLong);
     connect(this, &QLineEdit::textChanged, this, [this] { refit(); });
     connect(this, &QLineEdit::textEdited, this, [this] {
         programText_ = false;

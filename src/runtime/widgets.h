@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QValidator>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -180,6 +181,13 @@ class FieldEdit final : public QLineEdit {
     Q_OBJECT
 
 public:
+    // The most characters that the user's editing leaves in a field (Qt's own limit for a
+    // line). A paste, a drop or a key that would make the text longer is refused whole: the
+    // field keeps its text and tooLong() is raised, so that no text is ever cut short. What the
+    // program writes has no limit: the motion's equation, made of the texts of four fields
+    // (one of them twice), is shown whole.
+    static constexpr int Capacity = 32767;
+
     explicit FieldEdit(QWidget* parent, bool numberField = false);
     // The program has just written the field's text (the user's edits are shown as typed).
     void programWrote();
@@ -188,6 +196,7 @@ public:
 
 Q_SIGNALS:
     void doubleClicked();
+    void tooLong();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -205,6 +214,19 @@ private:
     bool numberField_;
     bool programText_ = false;
     QString fitted_; // empty while the text is shown as it is
+};
+
+// Refuses the user's edits that would leave a field longer than FieldEdit::Capacity; the line
+// edit then undoes the whole edit. A read-only field takes whatever the program writes.
+class CapacityValidator final : public QValidator {
+    Q_OBJECT
+
+public:
+    explicit CapacityValidator(QLineEdit* edit);
+    State validate(QString& input, int& position) const override;
+
+private:
+    QLineEdit* edit_;
 };
 
 // A command button: Alt and its access key press it at once (Qt would animate the press and

@@ -354,8 +354,60 @@ private Q_SLOTS:
         QCOMPARE(result.widget()->toolTip(), QString());
     }
 
+#if defined(KINETRA_HAVE_XCB)
+    // Another X client destroys the box: it closes as its OK would, the distance and the force
+    // are emptied and the calculator computes again; the form that took input before it takes it again, also
+    // where the box stood above the calculator's visualisation.
+    void refusalBoxDestroyed_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<bool>("underVisualisation");
+        QTest::newRow("Coulomb") << Law::Coulomb << false;
+        QTest::newRow("gravitación") << Law::Gravitation << false;
+        QTest::newRow("Coulomb, bajo su visualización") << Law::Coulomb << true;
+        QTest::newRow("gravitación, bajo su visualización") << Law::Gravitation << true;
+    }
+    void refusalBoxDestroyed() {
+        QFETCH(Law, law);
+        QFETCH(bool, underVisualisation);
+        const int interval = sheet(law).interval;
+        rt::Form& form = open(law);
+        QVERIFY(fill(form, law, "1", "1", "0"));
+        QTest::keyClick(form.textBox("Text3").widget(), Qt::Key_Tab); // the distance is finished
+        if (underVisualisation)
+            QVERIFY(test::click(form, law == Law::Coulomb ? "Visualización de la ley de Coulomb"
+                                                          : "Visualización de la Ley de Newton"));
+        rt::Form* top = session->top();
+        session->advance(interval);
+        QCOMPARE(test::messageBoxCount(), 1);
+        QCOMPARE(fields(form), (QStringList{"1", "1", "0", ""}));
+        QVERIFY(!top->takesInput());
+
+        QVERIFY(newestBox());
+        QVERIFY(test::destroyFromOutside(newestBox()->winId()));
+        QCOMPARE(test::messageBoxCount(), 0);
+        QCOMPARE(fields(form), (QStringList{"1", "1", "", ""}));
+        QCOMPARE(session->top(), top);
+        QVERIFY(top->takesInput());
+
+        // The timer runs again: the same distance brings the box back, and good inputs a force.
+        if (underVisualisation)
+            QVERIFY(test::click(*top, "Volver"));
+        QVERIFY(form.takesInput());
+        QVERIFY(fill(form, law, "1", "1", "0"));
+        QTest::keyClick(form.textBox("Text3").widget(), Qt::Key_Tab);
+        session->advance(interval);
+        QCOMPARE(test::messageBoxCount(), 1);
+        QVERIFY(test::answerMessageBox());
+        QVERIFY(fill(form, law, "1", "1", "1"));
+        session->advance(interval);
+        QCOMPARE(force(form), sheet(law).unitForce);
+    }
+#endif
+
     // The clear button empties the four fields; the timer goes on.
-    void clear_data() { addBothLaws(); }
+    void clear_data() {
+        addBothLaws();
+    }
     void clear() {
         QFETCH(Law, law);
         rt::Form& form = open(law);
@@ -398,7 +450,9 @@ private Q_SLOTS:
     }
 
     // "Volver" unloads the calculator; opening it again shows empty fields.
-    void back_data() { addBothLaws(); }
+    void back_data() {
+        addBothLaws();
+    }
     void back() {
         QFETCH(Law, law);
         rt::Form& main = session->open<MainWindow>();

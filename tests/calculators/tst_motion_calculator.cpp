@@ -230,6 +230,23 @@ private Q_SLOTS:
         QCOMPARE(text(form, "Text12"), QString());
     }
 
+    // Inputs as long as a field holds make an equation five times as long (the initial time
+    // stands in it twice): the equation's field shows it whole.
+    void equationOfTheLongestInputs() {
+        auto& form = *calculator;
+        const QString x0(32767, u'5'), v0(32767, u'3'), a(32767, u'9'), t0(32767, u'1');
+        QVERIFY(test::paste(form, abscissa, x0));
+        QVERIFY(test::paste(form, velocity, v0));
+        QVERIFY(test::paste(form, acceleration, a));
+        QVERIFY(test::paste(form, initialTime, t0));
+        QCOMPARE(test::messageBoxCount(), 0);
+        session->advance(equationTick);
+        const QString equation =
+            x0 + " + " + v0 + " .( t - " + t0 + " ) " + " + " + a + " / 2" + " .(t- " + t0 + " )^2";
+        QCOMPARE(text(form, "Text12").size(), 5 * 32767 + 31);
+        QVERIFY(text(form, "Text12") == equation);
+    }
+
     // --- the options --------------------------------------------------------------------------
 
     void option_data() {

@@ -165,9 +165,12 @@ Sheet sheet(const QString& name) {
             {{"Text8", "10"}, {"Text9", "98"}, {"Text10", "101325"}, {"Text11", "298"}}};
 }
 
+// The most characters a field holds, Qt's own limit for a line.
+constexpr qsizetype kFieldCapacity = 32767;
+
 // Puts a text into a field as a user's paste does: select everything, then Ctrl+V. Pasting
 // brings every character of the text into the field (a tab or a control character too, which
-// typing would not), up to the most the field holds.
+// typing would not); a text longer than the field holds is refused whole.
 void paste(QLineEdit* edit, const QString& text) {
     QApplication::clipboard()->setText(text);
     edit->setFocus();
@@ -197,11 +200,8 @@ bool showsNonNumber(const QString& text) {
 }
 
 // A text the program writes for a number: it reads back as a number that is written the same
-// again. The doubles next to the largest are written "1,79769313486232E+308", which rounds past
-// the double range and so reads back as no number.
+// again.
 bool isNumberText(const QString& text) {
-    if (text == u"1,79769313486232E+308"_s || text == u"-1,79769313486232E+308"_s)
-        return true;
     try {
         return rt::TextFromNumber(rt::NumberFromText(text)) == text;
     } catch (const Abandoned&) {
@@ -241,7 +241,8 @@ private Q_SLOTS:
         QTest::newRow("decimal comma") << u"-24,5"_s << true;
         QTest::newRow("exponent form") << u"6,67E-11"_s << true;
         QTest::newRow("fifteen digits") << u"12,0987653232098"_s << true;
-        QTest::newRow("next to the largest double") << u"1,79769313486232E+308"_s << true;
+        QTest::newRow("largest written") << u"1,79769313486231E+308"_s << true;
+        QTest::newRow("beyond the double range") << u"1,79769313486232E+308"_s << false;
         QTest::newRow("zero") << u"0"_s << true;
         QTest::newRow("nothing") << u""_s << false;
         QTest::newRow("decimal point") << u"24.5"_s << false;
@@ -302,13 +303,23 @@ private Q_SLOTS:
                     QStringLiteral("%1 en %2").arg(QString::fromUtf8(hostile.what), position.field);
                 for (auto it = position.others.begin(); it != position.others.end(); ++it)
                     paste(edit(form, it.key()), it.value());
+                const QString previous = form.textBox(position.field).text();
                 paste(edit(form, position.field), hostile.text);
                 // The student leaves the field, so that a distance is tested too.
                 QTest::keyClick(edit(form, position.field), Qt::Key_Tab);
                 session->settle();
-                // The field holds the text, or as much of it as a field holds.
+                // The field holds the text whole; one longer than a field holds is refused whole,
+                // and a box says so.
                 const QString held = form.textBox(position.field).text();
-                QVERIFY2(hostile.text.startsWith(held), qPrintable(where));
+                if (hostile.text.size() > kFieldCapacity) {
+                    QVERIFY2(held == previous, qPrintable(where));
+                    QVERIFY2(test::messageBoxCount() == 1, qPrintable(where));
+                    QVERIFY2(test::messageBoxText().startsWith(u"El texto no cabe en este campo"_s),
+                             qPrintable(where));
+                    QVERIFY(test::answerMessageBox());
+                } else {
+                    QVERIFY2(held == hostile.text, qPrintable(where));
+                }
 
                 const Fields before = read(form, s.fields);
                 if (!s.convert.isEmpty())

@@ -6,16 +6,12 @@
 #include "runtime/widgets.h"
 #include "support/session.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#if defined(KINETRA_HAVE_XCB)
-#include <xcb/xproto.h>
-#endif
 
 using namespace kinetra;
 using namespace Qt::StringLiterals;
@@ -289,6 +285,66 @@ private Q_SLOTS:
             QVERIFY(!above->window()->isMinimized());
     }
 
+    // A field holds 32767 characters (Qt's limit for a line). A paste or a key that would make
+    // its text longer is refused whole, never cut: the field keeps what it held, and a box, which
+    // a screen reader reads, says why. The number below reads as 1; cut to 32767 characters, it
+    // would lose its exponent.
+    void longPasteRefusedWhole_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<bool>("refused");
+        const QString full(32767, u'7');
+        const QString number = u'1' + QString(32766, u'0') + u"E-32766"_s;
+        QTest::newRow("32767 characters") << u""_s << full << true << false;
+        QTest::newRow("32768 characters") << u""_s << full + u'7' << true << true;
+        QTest::newRow("a number of 32774 characters") << u"5"_s << number << true << true;
+        QTest::newRow("a million characters") << u"5"_s << QString(1'000'000, u'1') << true << true;
+        QTest::newRow("added to a text, up to 32767") << u"12"_s << QString(32765, u'3') << false << false;
+        QTest::newRow("added to a text, one beyond") << u"12"_s << QString(32766, u'3') << false << true;
+        QTest::newRow("replacing a full field") << full << u"8"_s << true << false;
+    }
+    void longPasteRefusedWhole() {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(bool, replacing);
+        QFETCH(bool, refused);
+        auto& form = session->open<Panel>();
+        form.textBox("Text1").setText(before);
+        QVERIFY(test::paste(field(form), pasted, replacing ? test::Paste::Replacing : test::Paste::AtTheEnd));
+        const QString whole = replacing ? pasted : before + pasted;
+        QCOMPARE(form.textBox("Text1").text().size(), refused ? before.size() : whole.size());
+        QVERIFY(form.textBox("Text1").text() == (refused ? before : whole));
+        QCOMPARE(test::messageBoxCount(), refused ? 1 : 0);
+        if (!refused)
+            return;
+        QCOMPARE(
+            test::messageBoxText(),
+            u"El texto no cabe en este campo, que admite como mucho 32767 caracteres. El campo sigue como "
+            "estaba."_s);
+        QVERIFY(test::answerMessageBox());
+        QVERIFY(form.takesInput());
+        QCOMPARE(field(form), form.window()->focusWidget());
+    }
+
+    // A key that would make a full field longer is refused the same way.
+    void keyIntoAFullField() {
+        auto& form = session->open<Panel>();
+        const QString full(32767, u'7');
+        QVERIFY(test::paste(field(form), full));
+        QTest::keyClick(field(form), Qt::Key_1);
+        session->settle();
+        QVERIFY(form.textBox("Text1").text() == full);
+        QCOMPARE(test::messageBoxCount(), 1);
+        QVERIFY(test::answerMessageBox());
+        // Once a character goes, one comes in again.
+        QTest::keyClick(field(form), Qt::Key_Backspace);
+        QTest::keyClick(field(form), Qt::Key_1);
+        session->settle();
+        QVERIFY(form.textBox("Text1").text() == QString(32766, u'7') + u'1');
+        QCOMPARE(test::messageBoxCount(), 0);
+    }
+
 #if defined(KINETRA_HAVE_XCB)
     // Another X client destroys a modal form's window: the form is unloaded as its "Volver"
     // would, and the form beneath takes input again.
@@ -298,20 +354,12 @@ private Q_SLOTS:
         Panel* panel = opener.press();
         QVERIFY(panel);
         QVERIFY(!opener.takesInput());
-        xcb_destroy_notify_event_t event{};
-        event.response_type = XCB_DESTROY_NOTIFY;
-        event.window = xcb_window_t(panel->window()->winId());
-        event.event = event.window;
-        qintptr result = 0;
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
-        session->settle();
+        QVERIFY(test::destroyFromOutside(panel->window()->winId()));
         QCOMPARE(session->formCount(), 1);
         QCOMPARE(session->top(), &opener);
         QVERIFY(opener.takesInput());
         // A window of no form changes nothing.
-        event.window = xcb_window_t(opener.window()->winId() + 1000);
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
-        session->settle();
+        QVERIFY(test::destroyFromOutside(opener.window()->winId() + 1000));
         QCOMPARE(session->formCount(), 1);
     }
 #endif

@@ -120,6 +120,12 @@ QByteArray Shortest(std::optional<double> value) {
     return value ? Shortest(*value) : "failure";
 }
 
+// The text written for a value; a null array where there is none.
+QByteArray Written(double value) {
+    const std::optional<std::string> text = TextFromNumber(value);
+    return text ? QByteArray::fromStdString(*text) : QByteArray();
+}
+
 // Long inputs would flood the log; show their ends.
 QByteArray Abridged(const QByteArray& text) {
     if (text.size() <= 80)
@@ -435,11 +441,33 @@ void TestNumberText::writes_data() {
     QTest::newRow("1E+100") << 1e100 << QByteArray("1E+100");
     QTest::newRow("1E+300") << 1e300 << QByteArray("1E+300");
     QTest::newRow("-1E-300") << -1e-300 << QByteArray("-1E-300");
-    QTest::newRow("DBL_MAX") << DBL_MAX << QByteArray("1,79769313486232E+308");
-    QTest::newRow("DBL_MIN") << DBL_MIN << QByteArray("2,2250738585072E-308");
-    QTest::newRow("smallest subnormal") << 5e-324 << QByteArray("4,94065645841247E-324");
 
-    // Not a number to write; the callers never pass these.
+    // The top of the range. DBL_MAX and the three doubles below it round to 1,79769313486232E+308,
+    // beyond the range: they have no text, as an overflow has none. The fourth below,
+    // 0x1.ffffffffffffbp+1023, is the largest value with a text.
+    QTest::newRow("DBL_MAX") << DBL_MAX << QByteArray();
+    QTest::newRow("-DBL_MAX") << -DBL_MAX << QByteArray();
+    QTest::newRow("one below DBL_MAX") << 0x1.ffffffffffffep+1023 << QByteArray();
+    QTest::newRow("three below DBL_MAX") << 0x1.ffffffffffffcp+1023 << QByteArray();
+    QTest::newRow("-(three below DBL_MAX)") << -0x1.ffffffffffffcp+1023 << QByteArray();
+    QTest::newRow("largest with a text") << 0x1.ffffffffffffbp+1023 << QByteArray("1,79769313486231E+308");
+    QTest::newRow("-(largest with a text)")
+        << -0x1.ffffffffffffbp+1023 << QByteArray("-1,79769313486231E+308");
+    QTest::newRow("one below that") << 0x1.ffffffffffffap+1023 << QByteArray("1,79769313486231E+308");
+    QTest::newRow("1E+308") << 1e308 << QByteArray("1E+308");
+
+    // The bottom: the smallest normal double and its neighbours, the smallest subnormals.
+    QTest::newRow("DBL_MIN") << DBL_MIN << QByteArray("2,2250738585072E-308");
+    QTest::newRow("one below DBL_MIN") << 0x0.fffffffffffffp-1022 << QByteArray("2,2250738585072E-308");
+    QTest::newRow("one above DBL_MIN") << 0x1.0000000000001p-1022 << QByteArray("2,2250738585072E-308");
+    QTest::newRow("-DBL_MIN") << -DBL_MIN << QByteArray("-2,2250738585072E-308");
+    QTest::newRow("smallest subnormal") << kDenormMin << QByteArray("4,94065645841247E-324");
+    QTest::newRow("-(smallest subnormal)") << -kDenormMin << QByteArray("-4,94065645841247E-324");
+    QTest::newRow("twice the smallest subnormal") << 2 * kDenormMin << QByteArray("9,88131291682493E-324");
+    QTest::newRow("three times the smallest subnormal")
+        << 3 * kDenormMin << QByteArray("1,48219693752374E-323");
+
+    // Not a number to write: no text; the callers abandon the computation.
     QTest::newRow("infinity") << kInfinity << QByteArray();
     QTest::newRow("minus infinity") << -kInfinity << QByteArray();
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QByteArray();
@@ -449,7 +477,7 @@ void TestNumberText::writes() {
     QFETCH(double, value);
     QFETCH(QByteArray, text);
 
-    QCOMPARE(QByteArray::fromStdString(TextFromNumber(value)), text);
+    QCOMPARE(Written(value), text);
 }
 
 // A text too wide for its field, with fewer significant digits: the 15-digit text rounded
@@ -541,8 +569,8 @@ void TestNumberText::readsBackWhatItWrites_data() {
     AddNeighbourhood(subnormals, DBL_MIN, 8);
     QTest::newRow("subnormals and DBL_MIN") << subnormals;
 
-    // Around DBL_MAX the rounded text lies beyond the range, so reading it back fails, as does
-    // reading the rounded value itself.
+    // Around DBL_MAX the rounded value lies beyond the range: there is no text, and reading the
+    // rounded value fails too.
     QList<double> extremes{0.0, -0.0, 1.0, -1.0};
     AddNeighbourhood(extremes, DBL_MAX, 8);
     QTest::newRow("extremes") << extremes;
@@ -552,9 +580,15 @@ void TestNumberText::readsBackWhatItWrites() {
     QFETCH(QList<double>, values);
 
     for (const double value : values) {
-        const std::string text = TextFromNumber(value);
-        const std::optional<double> read = NumberFromText(text);
         const std::optional<double> expected = RoundedTo15(value);
+        const std::optional<std::string> written = TextFromNumber(value);
+        if (!written) {
+            QVERIFY2(!expected,
+                     (Shortest(value) + " has no text, but rounds to " + Shortest(expected)).constData());
+            continue;
+        }
+        const std::string& text = *written;
+        const std::optional<double> read = NumberFromText(text);
         // Compared as numbers: minus zero is written "0" and reads back as zero.
         const bool same = read.has_value() == expected.has_value() && (!read || *read == *expected);
         QVERIFY2(same, (Shortest(value) + " wrote " + QByteArray::fromStdString(text) + ", read " +
@@ -563,10 +597,9 @@ void TestNumberText::readsBackWhatItWrites() {
 
         // A normal double holds fifteen digits, so writing the value read gives the same text.
         if (read && std::fabs(*read) >= DBL_MIN) {
-            const std::string again = TextFromNumber(*read);
-            QVERIFY2(again == text, (QByteArray::fromStdString(text) + " read and written again as " +
-                                     QByteArray::fromStdString(again))
-                                        .constData());
+            const QByteArray again = Written(*read);
+            QVERIFY2(again == QByteArray::fromStdString(text),
+                     (QByteArray::fromStdString(text) + " read and written again as " + again).constData());
         }
     }
 }

@@ -4,14 +4,19 @@
 #include "runtime/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
+#if defined(KINETRA_HAVE_XCB)
+#include <xcb/xproto.h>
+#endif
 
 namespace kinetra::test {
 
@@ -110,14 +115,28 @@ bool click(const rt::Form& form, const QString& name) {
     return true;
 }
 
-bool type(QWidget* field, const QString& text) {
+namespace {
+QLineEdit* editOf(QWidget* field) {
     auto* edit = field ? qobject_cast<QLineEdit*>(field) : nullptr;
     if (field && !edit)
         edit = field->findChild<QLineEdit*>();
-    if (!edit) {
+    if (!edit)
         qWarning("nothing to type into");
+    return edit;
+}
+
+QWidget* namedField(const rt::Form& form, const QString& fieldName) {
+    QWidget* w = findField(form, fieldName);
+    if (!w)
+        qWarning("no field named \"%s\" on %s", qPrintable(fieldName), qPrintable(form.name()));
+    return w;
+}
+} // namespace
+
+bool type(QWidget* field, const QString& text) {
+    QLineEdit* edit = editOf(field);
+    if (!edit)
         return false;
-    }
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
@@ -125,12 +144,28 @@ bool type(QWidget* field, const QString& text) {
 }
 
 bool type(const rt::Form& form, const QString& fieldName, const QString& text) {
-    QWidget* w = findField(form, fieldName);
-    if (!w) {
-        qWarning("no field named \"%s\" on %s", qPrintable(fieldName), qPrintable(form.name()));
+    QWidget* w = namedField(form, fieldName);
+    return w && type(w, text);
+}
+
+bool paste(QWidget* field, const QString& text, Paste where) {
+    QLineEdit* edit = editOf(field);
+    if (!edit)
         return false;
-    }
-    return type(w, text);
+    QApplication::clipboard()->setText(text);
+    edit->setFocus();
+    if (where == Paste::Replacing)
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    else
+        edit->end(false);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Session::settle();
+    return true;
+}
+
+bool paste(const rt::Form& form, const QString& fieldName, const QString& text, Paste where) {
+    QWidget* w = namedField(form, fieldName);
+    return w && paste(w, text, where);
 }
 
 QString shownText(const rt::TextBox& field) {
@@ -184,6 +219,24 @@ QString messageBoxText() {
 }
 QString messageBoxTitle() {
     return newestBox() ? newestBox()->windowTitle() : QString();
+}
+
+bool destroyFromOutside(WId window) {
+#if defined(KINETRA_HAVE_XCB)
+    // What the X server tells the program once another client has destroyed the window.
+    xcb_destroy_notify_event_t event{};
+    event.response_type = XCB_DESTROY_NOTIFY;
+    event.window = xcb_window_t(window);
+    event.event = event.window;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+    Session::settle();
+    return true;
+#else
+    Q_UNUSED(window);
+    qWarning("built without the X client library: no window is destroyed from outside");
+    return false;
+#endif
 }
 
 bool answerMessageBox() {

@@ -84,6 +84,12 @@ QString spokenDescription(const rt::TextBox& field);
 // Presses a key (with the modifiers given) where the keyboard's input goes: into the focused
 // widget, else the newest form's window.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Pastes a text from the clipboard with Ctrl+V: over the whole field's text (after Ctrl+A), or
+// at its end.
+enum class Paste { Replacing, AtTheEnd };
+[[nodiscard]] bool paste(QWidget* field, const QString& text, Paste where = Paste::Replacing);
+[[nodiscard]] bool paste(const rt::Form& form, const QString& fieldName, const QString& text,
+                         Paste where = Paste::Replacing);
 // The window's frame stands in the middle of the primary screen's available area: its margins
 // left and right are equal, or, when the room left over is an odd number of pixels, the one on
 // the right is a pixel wider; likewise above and below.
@@ -95,6 +101,10 @@ QString messageBoxTitle();
 // The newest box shows the critical (stop) icon; otherwise it shows none.
 bool messageBoxIsCritical();
 [[nodiscard]] bool answerMessageBox();
+// The window system's news that another client destroyed this window (an X client may destroy
+// any window), as the runtime hears it on X; then the events that follow are run. False where
+// the runtime does not watch for it.
+[[nodiscard]] bool destroyFromOutside(WId window);
 
 // A stand-in for the main window beneath the forms under test: one button per form, in the
 // order given ("Abrir 1", "Abrir 2", ...), each showing its form above it as the main window's

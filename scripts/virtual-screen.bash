@@ -187,7 +187,12 @@ popup_opened() {
 }
 
 popup_closed() {
-    ! DISPLAY=$disp xwininfo -id "$popup" 2> /dev/null | grep -q 'IsViewable'
+    not_viewable "$popup"
+}
+
+# Whether the window WINDOW is gone from the screen (unmapped or destroyed).
+not_viewable() {
+    ! DISPLAY=$disp xwininfo -id "$1" 2> /dev/null | grep -q 'IsViewable'
 }
 
 # Waits until the field at these design coordinates shows some text: dark pixels inside its

@@ -27,21 +27,6 @@ namespace kinetra::rt {
 namespace {
 Runtime* current = nullptr;
 
-// As it starts, Qt looks into the session's private runtime folder (for a sign of a sandbox).
-// Started outside a login session (as root from a terminal, in a chroot) no folder is named,
-// and Qt takes its own stand-in, a folder of the user's in the temporary folder, saying so on
-// the terminal each time. The program names that same stand-in: Qt creates it or checks it as
-// before (and still warns when it is not the user's own or not private), without a word.
-void nameRuntimeFolder() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return;
-    const uid_t uid = geteuid();
-    const passwd* user = getpwuid(uid);
-    const QString name = user ? QFile::decodeName(user->pw_name) : QString::number(uid);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") + name));
-#endif
-}
 } // namespace
 
 // Watches the window system for a form's window that another program destroyed (an X client
@@ -71,6 +56,22 @@ private:
 
 QString Runtime::title() {
     return QStringLiteral("Kinetra  1.0");
+}
+
+// Qt looks into the session's private runtime folder (Qt 6.4 as it starts, for a sign of a
+// sandbox). Started outside a login session (as root from a terminal, in a chroot) no folder is
+// named, and Qt takes its own stand-in, a folder of the user's in the temporary folder, saying
+// so on the terminal each time. The program names that same stand-in: Qt makes it or checks it
+// as before (and still warns when it is not the user's own or not private), without a word.
+void Runtime::nameRuntimeFolder() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const uid_t uid = geteuid();
+    const passwd* user = getpwuid(uid);
+    const QString name = user ? QFile::decodeName(user->pw_name) : QString::number(uid);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") + name));
+#endif
 }
 
 Runtime::Runtime(std::unique_ptr<Clock> clock)

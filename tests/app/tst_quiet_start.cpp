@@ -1,63 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program as a terminal starts it: a normal start says nothing there, also outside a login
-// session, where no private runtime folder is named.
+// A start outside a login session says nothing on the terminal: no private runtime folder is
+// named there, and the program names for Qt the one Qt would take itself. Qt's lookup of that
+// folder (which Qt 6.4 makes as it starts) then finds it without a word, and a real fault of
+// the folder is still reported.
+#include "runtime/runtime.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <pwd.h>
 #include <unistd.h>
 
+using namespace kinetra;
 using namespace Qt::StringLiterals;
+
+namespace {
+QStringList said; // what Qt says on the terminal meanwhile
+
+void listen(QtMsgType, const QMessageLogContext&, const QString& message) {
+    said << message;
+}
+} // namespace
 
 class QuietStart : public QObject {
     Q_OBJECT
 
-    // The folder that the program looks into as it starts, when no session names one: the
-    // user's own in the temporary folder.
-    static QString standIn(const QString& temporary) {
+    QTemporaryDir temporary;
+    QString folder; // where the case puts the runtime folder
+
+    // The folder that Qt takes when none is named: the user's own in the temporary folder.
+    QString standIn() const {
         const passwd* user = getpwuid(geteuid());
-        return temporary + u"/runtime-"_s + QString::fromLocal8Bit(user ? user->pw_name : "");
+        return temporary.path() + u"/runtime-"_s + QString::fromLocal8Bit(user ? user->pw_name : "");
+    }
+
+    static QFile::Permissions ownerGroupOther(const QString& path) {
+        return QFileInfo(path).permissions() & QFile::Permissions(0x7077);
     }
 
 private Q_SLOTS:
-    // Qt looks into the runtime folder as it sets up, and makes it when it is missing: the
-    // folder seen is the sign that the start-up has passed that point.
-    void startsWithoutAWord_data() {
-        QTest::addColumn<bool>("sessionFolder");
-        QTest::newRow("outside a session, no folder named") << false;
-        QTest::newRow("in a session that names its folder") << true;
+    void init() {
+        QVERIFY(temporary.isValid());
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+        said.clear();
+    }
+    void cleanup() {
+        qInstallMessageHandler(nullptr);
+        QDir(standIn()).removeRecursively();
+        QDir(temporary.path() + u"/session"_s).removeRecursively();
     }
 
-    void startsWithoutAWord() {
-        QFETCH(bool, sessionFolder);
-        QTemporaryDir temporary;
-        QVERIFY(temporary.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"TMPDIR"_s, temporary.path());
-        QString folder = standIn(temporary.path());
-        if (sessionFolder) {
-            folder = temporary.path() + u"/session"_s;
-            environment.insert(u"XDG_RUNTIME_DIR"_s, folder);
-        } else {
-            environment.remove(u"XDG_RUNTIME_DIR"_s);
-        }
+    void namesTheFolderQtWouldTake_data() {
+        QTest::addColumn<QString>("session");   // the folder the session names; none when empty
+        QTest::addColumn<bool>("openToOthers"); // the stand-in there already, readable by all
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("outside a session") << QString() << false << false;
+        QTest::newRow("a session's folder") << u"/session"_s << false << false;
+        QTest::newRow("the stand-in open to all") << QString() << true << true;
+    }
 
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KINETRA_PROGRAM), {});
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder), 60000);
-        // Private to the user: read, write and enter for the owner, nothing for anyone else.
-        const auto ownerGroupOther = QFile::Permissions(0x7077);
-        QCOMPARE(QFileInfo(folder).permissions() & ownerGroupOther,
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(program.state() == QProcess::Running);
-        program.kill();
-        QVERIFY(program.waitForFinished(60000));
-        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
-        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), QString());
+    void namesTheFolderQtWouldTake() {
+        QFETCH(QString, session);
+        QFETCH(bool, openToOthers);
+        QFETCH(bool, warned);
+        const QString expected = session.isEmpty() ? standIn() : temporary.path() + session;
+        if (!session.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(expected));
+        if (openToOthers)
+            QVERIFY(QDir().mkdir(standIn(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                QFile::ExeOther));
+
+        rt::Runtime::nameRuntimeFolder();
+        qInstallMessageHandler(listen);
+        const QString found = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        qInstallMessageHandler(nullptr);
+
+        if (warned) {
+            // Said once or more, and of this folder.
+            QVERIFY2(!said.isEmpty() && said.first().contains(standIn()), qPrintable(said.join(u'\n')));
+            return;
+        }
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(u'\n')));
+        QCOMPARE(found, expected);
+        QCOMPARE(qEnvironmentVariable("XDG_RUNTIME_DIR"), expected);
+        // Made private to the user: read, write and enter for the owner, nothing for anyone else.
+        QCOMPARE(ownerGroupOther(found), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
 

@@ -113,8 +113,37 @@ def click_twips(window, left, top, width, height):
     xdotool("mousemove", "--sync", "--window", window, int(x), int(y), "click", "1")
 
 
-def settle(seconds):
-    time.sleep(seconds)
+def wait_for(what, ready, timeout=60):
+    """Polls ready() ten times a second until it holds; fails past the timeout, saying what."""
+    deadline = time.monotonic() + timeout
+    while not ready():
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"waited {timeout} s for {what}")
+        time.sleep(0.1)
+
+
+def focused(window):
+    """Whether the window has the keyboard focus, so that it takes the keys and clicks sent."""
+    out = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True)
+    return out.stdout.strip() == str(window)
+
+
+def wait_focus(window):
+    wait_for(f"window {window} to take the focus", lambda: focused(window))
+
+
+def wait_at_rest(window, seconds=1.0):
+    """Waits until the window is drawn and its picture stays the same for the given seconds
+    (an animation has ended, a form has painted)."""
+    state = {"picture": None, "since": time.monotonic()}
+
+    def at_rest():
+        shot = subprocess.run(["import", "-window", str(window), "rgb:-"], capture_output=True)
+        if shot.returncode != 0 or shot.stdout != state["picture"]:
+            state["picture"], state["since"] = shot.stdout, time.monotonic()
+        return state["picture"] and time.monotonic() - state["since"] >= seconds
+
+    wait_for(f"window {window} to come to rest", at_rest)
 
 
 # --------------------------------------------------------------------------------------------
@@ -131,24 +160,21 @@ def startup():
             run.stop()
             if i > 0:  # the first round warms the caches
                 times[name].append(ms)
-            settle(0.2)
     return times
 
 
 def deepest_chain(run):
     """Main window, Coulomb calculator, its visualisation, the charges in space."""
     main = run.wait_maps(2)[1][2]
-    settle(0.3)
     xdotool("windowactivate", "--sync", main)
     xdotool("key", "--clearmodifiers", "alt+c")  # "Ley de &Coulomb"
     calculator = run.wait_maps(3)[2][2]
-    settle(0.3)
+    wait_focus(calculator)
     click_twips(calculator, 4800, 1560, 495, 495)  # "?"
     visualisation = run.wait_maps(4)[3][2]
-    settle(0.3)
+    wait_focus(visualisation)
     click_twips(visualisation, 4320, 3240, 1215, 495)  # "Más"
-    run.wait_maps(5)
-    settle(4.0)  # the charges fly for 3.5 s
+    wait_at_rest(run.wait_maps(5)[4][2])  # the charges fly for 3.5 s, then stay
 
 
 def memory():
@@ -164,8 +190,7 @@ def memory():
             handover.append(main[1] - splash[1] - HAND_OVER)
         run.stop()
         run = bare()
-        run.wait_maps(1)
-        settle(1.0)
+        wait_at_rest(run.wait_maps(1)[0][2])
         if i > 0:
             peaks["bare"].append(run.status("VmHWM"))
         run.stop()
@@ -181,42 +206,45 @@ def idle():
     seconds = ARGS.idle_seconds
     result = {}
 
-    def measure(run, label):
-        settle(2.0)
+    def measure(run, window, label):
+        # Once the window takes input, two seconds for the work of its start and of the typing to
+        # pass (a text field's caret keeps blinking, so its picture never comes to rest); then
+        # the idle window.
+        wait_focus(window)
+        time.sleep(2.0)
         before = run.cpu_ns()
-        settle(seconds)
+        time.sleep(seconds)  # the idle window measured
         after = run.cpu_ns()
         # Threads that started meanwhile count whole; one that ended takes its time with it.
         used = sum(ns - before.get(tid, 0) for tid, ns in after.items())
         result[label] = used / 1e9 / seconds * 100
 
     run = bare()
-    run.wait_maps(1)
-    measure(run, "bare Qt dialog (for comparison)")
+    measure(run, run.wait_maps(1)[0][2], "bare Qt dialog (for comparison)")
     run.stop()
 
     run = kinetra()
     main = run.wait_maps(2)[1][2]
-    measure(run, "main window")
+    measure(run, main, "main window")
     # The weight calculator (every 0.55 s) with a mass typed in: each tick writes the weight.
     xdotool("windowactivate", "--sync", main)
     xdotool("key", "--clearmodifiers", "alt+e")  # "P&eso"
     calculator = run.wait_maps(3)[2][2]
-    settle(0.3)
+    wait_focus(calculator)
     xdotool("type", "--window", calculator, "--delay", "50", "75")
-    measure(run, "weight calculator, mass typed (ticks every 0.55 s)")
+    measure(run, calculator, "weight calculator, mass typed (ticks every 0.55 s)")
     click_twips(calculator, 3000, 1200, 1215, 495)  # "Volver"
-    settle(0.5)
+    wait_focus(main)  # the calculator gone, the main window takes input again
     # The heat calculator (a tick every 0.11 s) with a material chosen: each tick writes its
     # specific heat.
     xdotool("windowactivate", "--sync", main)
     xdotool("key", "--clearmodifiers", "alt+a")  # "C&alor"
     calculator = run.wait_maps(4)[3][2]
-    settle(0.3)
-    click_twips(calculator, 3480, 1800, 2655, 315)  # the material list
-    settle(0.5)
+    wait_focus(calculator)
+    # A click in the material box's text, then the first material by its arrow key.
+    click_twips(calculator, 3480, 1800, 2655, 315)
     xdotool("key", "Down", "Return")
-    measure(run, "heat calculator, material chosen (ticks every 0.11 s)")
+    measure(run, calculator, "heat calculator, material chosen (ticks every 0.11 s)")
     run.stop()
     return result
 
@@ -355,7 +383,6 @@ def timing(busy):
         spin = "import os\nos.fork()\nwhile True: pass\n"  # two busy processes
         load.append(subprocess.Popen(["taskset", "-c", ARGS.cpus, sys.executable, "-c", spin],
                                      start_new_session=True))
-        settle(0.5)
     try:
         return [(scene, play(scene, ARGS.cpus, env)) for scene in SCENES]
     finally:

@@ -6,6 +6,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,11 +19,16 @@
 #if defined(KINETRA_HAVE_XCB)
 #include <xcb/xproto.h>
 #endif
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace kinetra::rt {
 
 namespace {
 Runtime* current = nullptr;
+
 } // namespace
 
 // Watches the window system for a form's or a message box's window that another program
@@ -54,6 +61,22 @@ private:
 
 QString Runtime::title() {
     return QStringLiteral("Kinetra  1.0");
+}
+
+// Qt looks into the session's private runtime folder (Qt 6.4 as it starts, for a sign of a
+// sandbox). Started outside a login session (as root from a terminal, in a chroot) no folder is
+// named, and Qt takes its own stand-in, a folder of the user's in the temporary folder, saying
+// so on the terminal each time. The program names that same stand-in: Qt makes it or checks it
+// as before (and still warns when it is not the user's own or not private), without a word.
+void Runtime::nameRuntimeFolder() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const uid_t uid = geteuid();
+    const passwd* user = getpwuid(uid);
+    const QString name = user ? QFile::decodeName(user->pw_name) : QString::number(uid);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") + name));
+#endif
 }
 
 Runtime::Runtime(std::unique_ptr<Clock> clock)
@@ -104,6 +127,7 @@ int Runtime::runProgram(const QString& icon, const std::function<void(Runtime&)>
     static char name[] = "kinetra";
     static char* argv[] = {name, nullptr};
     int argc = 1;
+    nameRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kinetra"));
     // Window managers match the windows to the desktop entry by this name.

@@ -66,6 +66,11 @@ public:
     // What happens when the program ends (End, or no form left); quits the event loop unless replaced.
     void setOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
 
+    // Outside a login session, names for Qt the private runtime folder that Qt would take
+    // itself, so that Qt does not announce its choice on the terminal; runProgram calls it
+    // before Qt starts. A folder named already is left as it is.
+    static void nameRuntimeFolder();
+
     // Starts a QApplication of its own (no command line handed to Qt), shows the start-up
     // form F and runs until the program ends.
     template <class F> static int run(const QString& icon) {

@@ -1,58 +1,146 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs Kinetra with its installer in a fresh Wine prefix, as a user would (silently here),
-# checks what it put in place, starts the installed program on a virtual screen until its
-# window shows, then uninstalls it and checks that nothing it installed is left.
+# Installs Kinetra with its installer in a fresh Wine prefix that has fonts-wine's MS Sans Serif,
+# as a user would (silently here), and checks what it put in place: the files, stripped; the
+# Start-menu entry with its description; the uninstall entry with its size and links; the version
+# information. Then, on a virtual screen, it starts the installed program until its window shows
+# and installs again over the running copy, which is closed and every file replaced; starts it
+# again and uninstalls the running copy, which is closed and nothing it installed is left.
 #
-#   check_installer.sh Kinetra-1.0-setup.exe
+#   check_installer.sh Kinetra-1.0-setup.exe HOMEPAGE COPYRIGHT DESCRIPTION
 set -euo pipefail
 installer=$(realpath "$1")
+homepage=$2 copyright=$3 description=$4
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-cleanup() { wineserver -k 2>/dev/null || true; rm -rf "$work"; }
+xvfb=''
+cleanup() {
+    wineserver -k 2> /dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null || true
+    rm -rf "$work"
+}
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ -f "$installer" ] || fail "no installer at $installer (cmake --build . --target installer)"
-wineboot -i >/dev/null 2>&1 || true
+faces=/usr/share/wine/fonts
+[ -f "$faces/sserife.fon" ] || fail "no MS Sans Serif in $faces: fonts-wine is not installed"
+
+# A virtual screen on a display that Xvfb finds free, named on descriptor 3 once it listens.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2> /dev/null || fail "Xvfb did not start"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb named no display"
+export DISPLAY=:$(head -1 "$work/display")
+
+wineboot -i > /dev/null 2>&1 || true
 wineserver -w
+# The faces Windows has for the designs' fonts, as fonts-wine has them.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp "$faces"/sserife.fon "$faces"/sseriff.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 
 installed="$WINEPREFIX/drive_c/Program Files/Kinetra"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kinetra.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kinetra'
 
-wine "$installer" /S
+# A value of the uninstall entry as reg prints it (a number in hexadecimal).
+entry() { wine reg query "$key" /v "$1" 2> /dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $3 }'; }
+# Whether a file holds a text as Windows's resources and shortcuts write it, in UTF-16: with the
+# zero bytes taken out, a text of Latin characters reads as Latin-1.
+holds_text() {
+    local needle
+    needle=$(printf '%s' "$2" | iconv -f UTF-8 -t LATIN1)
+    # (grep reads to the end: with -q it would stop early, and tr fail on the closed pipe)
+    tr -d '\0' < "$1" | LC_ALL=C grep -caF -- "$needle" > /dev/null
+}
+
+install() {
+    local status=0
+    wine "$installer" /S || status=$?
+    [ "$status" -eq 0 ] || fail "the installer ended with status $status"
+}
+
+# Starts the installed program and waits for its window ("Kinetra ..."); program is its process.
+start() {
+    wine "C:\\Program Files\\Kinetra\\kinetra.exe" > /dev/null 2>&1 &
+    program=$!
+    for _ in $(seq 240); do
+        if xdotool search --onlyvisible --name "^Kinetra" > /dev/null 2>&1; then
+            echo "started: $(xdotool search --onlyvisible --name "^Kinetra" getwindowname | head -1)"
+            return
+        fi
+        kill -0 "$program" 2> /dev/null || fail "the program ended before showing a window"
+        sleep 0.5
+    done
+    fail "no window within two minutes"
+}
+
+# The program started last has ended (the installer or the uninstaller closed it).
+ended() {
+    for _ in $(seq 40); do
+        kill -0 "$program" 2> /dev/null || { wait "$program" 2> /dev/null || true; return; }
+        sleep 0.25
+    done
+    fail "$1 left the running program open"
+}
+
+# --- a first install --------------------------------------------------------------------------
+install
 wineserver -w
 for file in kinetra.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll qt.conf \
             plugins/platforms/qwindows.dll translations/qtbase_es.qm desinstalar.exe; do
     [ -f "$installed/$file" ] || fail "not installed: $file"
 done
 [ -f "$menu" ] || fail "no Start-menu entry \"Kinetra\""
-wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "not registered for uninstalling"
+holds_text "$menu" "$description" || fail "the Start-menu entry has no description \"$description\""
+wine reg query "$key" /v UninstallString > /dev/null 2>&1 || fail "not registered for uninstalling"
 echo "installed: $(find "$installed" -type f | wc -l) files, Start-menu entry, uninstall entry"
 
-# Started from the Start-menu entry's target, the program shows its window ("Kinetra ...").
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    wine "C:\\Program Files\\Kinetra\\kinetra.exe" & program=$!
-    for _ in $(seq 120); do
-        if xdotool search --onlyvisible --name "^Kinetra" >/dev/null 2>&1; then
-            echo "started: $(xdotool search --onlyvisible --name "^Kinetra" getwindowname | head -1)"
-            wineserver -k; exit 0
-        fi
-        kill -0 $program 2>/dev/null || { echo "FAIL: the program ended before showing a window" >&2; exit 1; }
-        sleep 0.5
-    done
-    echo "FAIL: no window within a minute" >&2; wineserver -k; exit 1'
-wineserver -w
+# Stripped: no program or DLL carries debugging sections.
+while IFS= read -r binary; do
+    if x86_64-w64-mingw32-objdump -h "$binary" | grep -c ' \.debug_' > /dev/null; then
+        fail "not stripped: ${binary#"$installed"/}"
+    fi
+done < <(find "$installed" -name '*.exe' -o -name '*.dll')
+# The size that "Programs and Features" shows is what the folder holds, in KiB.
+bytes=$(find "$installed" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
+size=$(($(entry EstimatedSize)))
+((size * 1024 <= bytes && bytes < (size + 1) * 1024)) ||
+    fail "estimated size $size KiB for $bytes bytes installed"
+[ "$(entry URLInfoAbout)" = "$homepage" ] || fail "the project's address is \"$(entry URLInfoAbout)\""
+[ "$(entry HelpLink)" = "$homepage/issues" ] || fail "the help link is \"$(entry HelpLink)\""
+echo "uninstall entry: $size KiB ($bytes bytes, stripped), $(entry URLInfoAbout), $(entry HelpLink)"
+for file in "$installed/kinetra.exe" "$installer"; do
+    holds_text "$file" "$copyright" || fail "no copyright \"$copyright\" in ${file##*/}"
+done
+LC_ALL=C grep -ca '<dpiAware[^>]*>true</dpiAware>' "$installer" > /dev/null || fail "the installer's manifest is not DPI-aware"
+echo "version information: \"$copyright\"; the installer is DPI-aware"
 
-# The uninstaller copies itself away and returns at once; its copy removes the folder.
+# --- installing over a running copy -----------------------------------------------------------
+start
+# Every file dated long ago: the second install must write each of them afresh.
+find "$installed" -type f -exec touch -d 2001-01-01 {} +
+install
+ended "installing again"
+old=$(find "$installed" -type f ! -newermt 2001-01-02 | sed "s|^$installed/||")
+[ -z "$old" ] || fail "not replaced over the running copy: $(tr '\n' ' ' <<< "$old")"
+echo "installed over the running copy: closed, every file replaced"
+
+# --- uninstalling a running copy --------------------------------------------------------------
+start
+# The uninstaller copies itself away and returns at once; its copy closes the program and
+# removes the folder.
 wine "$installed/desinstalar.exe" /S
-wineserver -w
-for _ in $(seq 60); do
+for _ in $(seq 120); do
     [ -e "$installed" ] || break
     sleep 0.5
 done
+ended "uninstalling"
 [ ! -e "$installed" ] || fail "left after uninstalling: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
 [ ! -e "$menu" ] || fail "the Start-menu entry is left"
-! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall entry is left"
-echo "uninstalled: folder, Start-menu entry and uninstall entry gone"
+! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall entry is left"
+echo "uninstalled the running copy: closed; folder, Start-menu entry and uninstall entry gone"

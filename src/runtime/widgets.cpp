@@ -57,6 +57,13 @@ QFont qtFont(const FontSpec& wanted) {
         families << QStringLiteral("Liberation Serif") << QStringLiteral("Times New Roman");
 #endif
     font.setFamilies(families);
+#ifdef Q_OS_WIN
+    // Text laid out in the faces' own widths at every scale, as elsewhere: at 100 % Windows's
+    // default renderer rounds each character's width to whole pixels, so that a line grows by
+    // a few pixels past its box (the motion's equation lost its last character). At 125 % and
+    // above the toolkit lays text out this way already.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0)));
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);

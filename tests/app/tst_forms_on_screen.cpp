@@ -145,12 +145,12 @@ QStringList overflows(const QWidget* window) {
     return found;
 }
 
-void saveShot(const rt::Form& form) {
+void saveShot(const rt::Form& form, const QString& suffix = QString()) {
     const QString folder = qEnvironmentVariable("KINETRA_SHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    QVERIFY(form.window()->grab().save(QDir(folder).filePath(form.name() + QStringLiteral(".png"))));
+    QVERIFY(form.window()->grab().save(QDir(folder).filePath(form.name() + suffix + QStringLiteral(".png"))));
 }
 
 // A form for the check itself: boxes that hold their texts and boxes too small for them.
@@ -251,6 +251,7 @@ private Q_SLOTS:
         session->advance(1500);
         QCOMPARE(form.textBox(QStringLiteral("Text12")).text(),
                  QStringLiteral("5 + 3 .( t - 1 )  + 9,8 / 2 .(t- 1 )^2"));
+        saveShot(form, QStringLiteral("-equation"));
         const QStringList found = overflows(form.window());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }

@@ -4,7 +4,7 @@
 # as a user would (silently here), and checks what it put in place: the files, stripped; the
 # Start-menu entry with its description; the uninstall entry with its size and links; the version
 # information. Then, on a virtual screen, it starts the installed program until its window shows
-# and installs again over the running copy, which is closed and every file replaced; starts it
+# (a window of fixed size) and installs again over the running copy, which is closed and every file replaced; starts it
 # again and uninstalls the running copy, which is closed and nothing it installed is left.
 #
 #   check_installer.sh Kinetra-1.0-setup.exe HOMEPAGE COPYRIGHT DESCRIPTION
@@ -13,10 +13,11 @@ installer=$(realpath "$1")
 homepage=$2 copyright=$3 description=$4
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-xvfb=''
+# The virtual screen: open_screen, close_screen.
+. "$(dirname "$0")/../../tests/wine/screen.bash"
 cleanup() {
     wineserver -k 2> /dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null || true
+    close_screen
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,16 +27,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 faces=/usr/share/wine/fonts
 [ -f "$faces/sserife.fon" ] || fail "no MS Sans Serif in $faces: fonts-wine is not installed"
 
-# A virtual screen on a display that Xvfb finds free, named on descriptor 3 once it listens.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2> /dev/null || fail "Xvfb did not start"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb named no display"
-export DISPLAY=:$(head -1 "$work/display")
+# The program shows its window on a virtual screen.
+open_screen 1024x768 || fail "no virtual screen"
+export DISPLAY=$screen_display
 
 wineboot -i > /dev/null 2>&1 || true
 wineserver -w
@@ -77,6 +71,33 @@ start() {
         sleep 0.5
     done
     fail "no window within two minutes"
+}
+
+# The main window, once it shows after the splash, tells the window manager that it cannot be
+# resized: its least and greatest sizes are one, and resizing is not among its functions.
+fixed_frame() {
+    local splash main='' hints least greatest motif
+    # The splash goes first (Windows captions it "Kinetra" too).
+    splash=$(xdotool search --onlyvisible --name '^Kinetra$' | head -1)
+    for _ in $(seq 120); do
+        xwininfo -id "$splash" 2> /dev/null | grep -q IsViewable || break
+        sleep 0.5
+    done
+    for _ in $(seq 120); do
+        main=$(xdotool search --onlyvisible --name '^Kinetra$' 2> /dev/null | tail -1 || true)
+        [ -n "$main" ] && break
+        sleep 0.5
+    done
+    [ -n "$main" ] || fail "no main window within a minute"
+    hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+    least=$(sed -n 's/.*minimum size: //p' <<< "$hints")
+    greatest=$(sed -n 's/.*maximum size: //p' <<< "$hints")
+    if [ -z "$least" ] || [ "$least" != "$greatest" ]; then
+        fail "the main window may be resized: $hints"
+    fi
+    motif=$(xprop -id "$main" _MOTIF_WM_HINTS | grep -o '= .*' | tr -d '= ' | cut -d, -f2)
+    (((motif & 2) == 0)) || fail "the main window offers resizing to the window manager (functions $motif)"
+    echo "main window: fixed size ($least), not resizable"
 }
 
 # The program started last has ended (the installer or the uninstaller closed it).
@@ -122,6 +143,7 @@ echo "version information: \"$copyright\"; the installer is DPI-aware"
 
 # --- installing over a running copy -----------------------------------------------------------
 start
+fixed_frame
 # Every file dated long ago: the second install must write each of them afresh.
 find "$installed" -type f -exec touch -d 2001-01-01 {} +
 install

@@ -4,8 +4,10 @@
 # as a user would (silently here), and checks what it put in place: the files, stripped; the
 # Start-menu entry with its description; the uninstall entry with its size and links; the version
 # information. Then, on a virtual screen, it starts the installed program until its window shows
-# (a window of fixed size) and installs again over the running copy, which is closed and every file replaced; starts it
-# again and uninstalls the running copy, which is closed and nothing it installed is left.
+# (a window of fixed size) and installs again over the running copy, which is closed and every
+# file replaced; uninstalls the running copy by hand, answering "Cancel" (nothing happens) and
+# then "OK" to the question whether to close it (closed, folder gone); installs once more and
+# uninstalls a running copy silently (closed, nothing it installed left).
 #
 #   check_installer.sh Kinetra-1.0-setup.exe HOMEPAGE COPYRIGHT DESCRIPTION
 set -euo pipefail
@@ -152,7 +154,51 @@ old=$(find "$installed" -type f ! -newermt 2001-01-02 | sed "s|^$installed/||")
 [ -z "$old" ] || fail "not replaced over the running copy: $(tr '\n' ' ' <<< "$old")"
 echo "installed over the running copy: closed, every file replaced"
 
-# --- uninstalling a running copy --------------------------------------------------------------
+# --- uninstalling a running copy by hand: "Cancel" keeps everything, "OK" closes it -----------
+# The uninstaller's window, its caption with a blank at the end; its question box has the same
+# caption without the blank (the "ó" is one character or two bytes, as the locale has it). Keys
+# go to the window with the focus.
+uninstaller() { xdotool search --onlyvisible --name '^Desinstalaci.{1,2}n de Kinetra [0-9.]+ $' 2> /dev/null | head -1 || true; }
+question() { xdotool search --onlyvisible --name '^Desinstalaci.{1,2}n de Kinetra [0-9.]+$' 2> /dev/null | head -1 || true; }
+wait_for() {
+    for _ in $(seq 120); do
+        window=$("$1")
+        [ -n "$window" ] && return
+        sleep 0.5
+    done
+    fail "no $1 window within a minute"
+}
+answer() { # KEY: confirms the uninstaller's first page, then answers its question with KEY
+    wine "$installed/desinstalar.exe" > /dev/null 2>&1
+    wait_for uninstaller
+    xdotool windowfocus --sync "$window" key Return
+    wait_for question
+    xdotool windowfocus --sync "$window" key "$1"
+}
+start
+answer Escape
+for _ in $(seq 60); do
+    [ -z "$(uninstaller)" ] && break
+    sleep 0.5
+done
+[ -z "$(uninstaller)" ] || fail "the uninstaller stays after \"Cancel\""
+kill -0 "$program" 2> /dev/null || fail "\"Cancel\" closed the program"
+[ -f "$installed/kinetra.exe" ] && [ -f "$installed/desinstalar.exe" ] && [ -f "$menu" ] ||
+    fail "\"Cancel\" removed files"
+echo "uninstalling by hand, \"Cancel\": the program runs on, nothing removed"
+answer Return
+for _ in $(seq 120); do
+    [ -e "$installed" ] || break
+    sleep 0.5
+done
+ended "uninstalling by hand"
+[ ! -e "$installed" ] || fail "left after uninstalling by hand: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
+echo "uninstalling by hand, \"OK\": closed, folder gone"
+wineserver -k
+wineserver -w
+
+# --- uninstalling a running copy silently -----------------------------------------------------
+install
 start
 # The uninstaller copies itself away and returns at once; its copy closes the program and
 # removes the folder.
@@ -165,4 +211,4 @@ ended "uninstalling"
 [ ! -e "$installed" ] || fail "left after uninstalling: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
 [ ! -e "$menu" ] || fail "the Start-menu entry is left"
 ! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall entry is left"
-echo "uninstalled the running copy: closed; folder, Start-menu entry and uninstall entry gone"
+echo "uninstalled the running copy silently: closed; folder, Start-menu entry and uninstall entry gone"

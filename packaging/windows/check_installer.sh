@@ -1,58 +1,214 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs Kinetra with its installer in a fresh Wine prefix, as a user would (silently here),
-# checks what it put in place, starts the installed program on a virtual screen until its
-# window shows, then uninstalls it and checks that nothing it installed is left.
+# Installs Kinetra with its installer in a fresh Wine prefix that has fonts-wine's MS Sans Serif,
+# as a user would (silently here), and checks what it put in place: the files, stripped; the
+# Start-menu entry with its description; the uninstall entry with its size and links; the version
+# information. Then, on a virtual screen, it starts the installed program until its window shows
+# (a window of fixed size) and installs again over the running copy, which is closed and every
+# file replaced; uninstalls the running copy by hand, answering "Cancel" (nothing happens) and
+# then "OK" to the question whether to close it (closed, folder gone); installs once more and
+# uninstalls a running copy silently (closed, nothing it installed left).
 #
-#   check_installer.sh Kinetra-1.0-setup.exe
+#   check_installer.sh Kinetra-1.0-setup.exe HOMEPAGE COPYRIGHT DESCRIPTION
 set -euo pipefail
 installer=$(realpath "$1")
+homepage=$2 copyright=$3 description=$4
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-cleanup() { wineserver -k 2>/dev/null || true; rm -rf "$work"; }
+# The virtual screen: open_screen, close_screen.
+. "$(dirname "$0")/../../tests/wine/screen.bash"
+cleanup() {
+    wineserver -k 2> /dev/null || true
+    close_screen
+    rm -rf "$work"
+}
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ -f "$installer" ] || fail "no installer at $installer (cmake --build . --target installer)"
-wineboot -i >/dev/null 2>&1 || true
+faces=/usr/share/wine/fonts
+[ -f "$faces/sserife.fon" ] || fail "no MS Sans Serif in $faces: fonts-wine is not installed"
+
+# The program shows its window on a virtual screen.
+open_screen 1024x768 || fail "no virtual screen"
+export DISPLAY=$screen_display
+
+wineboot -i > /dev/null 2>&1 || true
 wineserver -w
+# The faces Windows has for the designs' fonts, as fonts-wine has them.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp "$faces"/sserife.fon "$faces"/sseriff.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 
 installed="$WINEPREFIX/drive_c/Program Files/Kinetra"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kinetra.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kinetra'
 
-wine "$installer" /S
+# A value of the uninstall entry as reg prints it (a number in hexadecimal).
+entry() { wine reg query "$key" /v "$1" 2> /dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $3 }'; }
+# Whether a file holds a text as Windows's resources and shortcuts write it, in UTF-16: with the
+# zero bytes taken out, a text of Latin characters reads as Latin-1.
+holds_text() {
+    local needle
+    needle=$(printf '%s' "$2" | iconv -f UTF-8 -t LATIN1)
+    # (grep reads to the end: with -q it would stop early, and tr fail on the closed pipe)
+    tr -d '\0' < "$1" | LC_ALL=C grep -caF -- "$needle" > /dev/null
+}
+
+install() {
+    local status=0
+    wine "$installer" /S || status=$?
+    [ "$status" -eq 0 ] || fail "the installer ended with status $status"
+}
+
+# Starts the installed program and waits for its window ("Kinetra ..."); program is its process.
+start() {
+    wine "C:\\Program Files\\Kinetra\\kinetra.exe" > /dev/null 2>&1 &
+    program=$!
+    for _ in $(seq 240); do
+        if xdotool search --onlyvisible --name "^Kinetra" > /dev/null 2>&1; then
+            echo "started: $(xdotool search --onlyvisible --name "^Kinetra" getwindowname | head -1)"
+            return
+        fi
+        kill -0 "$program" 2> /dev/null || fail "the program ended before showing a window"
+        sleep 0.5
+    done
+    fail "no window within two minutes"
+}
+
+# The main window, once it shows after the splash, tells the window manager that it cannot be
+# resized: its least and greatest sizes are one, and resizing is not among its functions.
+fixed_frame() {
+    local splash main='' hints least greatest motif
+    # The splash goes first (Windows captions it "Kinetra" too).
+    splash=$(xdotool search --onlyvisible --name '^Kinetra$' | head -1)
+    for _ in $(seq 120); do
+        xwininfo -id "$splash" 2> /dev/null | grep -q IsViewable || break
+        sleep 0.5
+    done
+    for _ in $(seq 120); do
+        main=$(xdotool search --onlyvisible --name '^Kinetra$' 2> /dev/null | tail -1 || true)
+        [ -n "$main" ] && break
+        sleep 0.5
+    done
+    [ -n "$main" ] || fail "no main window within a minute"
+    hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+    least=$(sed -n 's/.*minimum size: //p' <<< "$hints")
+    greatest=$(sed -n 's/.*maximum size: //p' <<< "$hints")
+    if [ -z "$least" ] || [ "$least" != "$greatest" ]; then
+        fail "the main window may be resized: $hints"
+    fi
+    motif=$(xprop -id "$main" _MOTIF_WM_HINTS | grep -o '= .*' | tr -d '= ' | cut -d, -f2)
+    (((motif & 2) == 0)) || fail "the main window offers resizing to the window manager (functions $motif)"
+    echo "main window: fixed size ($least), not resizable"
+}
+
+# The program started last has ended (the installer or the uninstaller closed it).
+ended() {
+    for _ in $(seq 40); do
+        kill -0 "$program" 2> /dev/null || { wait "$program" 2> /dev/null || true; return; }
+        sleep 0.25
+    done
+    fail "$1 left the running program open"
+}
+
+# --- a first install --------------------------------------------------------------------------
+install
 wineserver -w
 for file in kinetra.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll qt.conf \
             plugins/platforms/qwindows.dll translations/qtbase_es.qm desinstalar.exe; do
     [ -f "$installed/$file" ] || fail "not installed: $file"
 done
 [ -f "$menu" ] || fail "no Start-menu entry \"Kinetra\""
-wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "not registered for uninstalling"
+holds_text "$menu" "$description" || fail "the Start-menu entry has no description \"$description\""
+wine reg query "$key" /v UninstallString > /dev/null 2>&1 || fail "not registered for uninstalling"
 echo "installed: $(find "$installed" -type f | wc -l) files, Start-menu entry, uninstall entry"
 
-# Started from the Start-menu entry's target, the program shows its window ("Kinetra ...").
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    wine "C:\\Program Files\\Kinetra\\kinetra.exe" & program=$!
+# Stripped: no program or DLL carries debugging sections.
+while IFS= read -r binary; do
+    if x86_64-w64-mingw32-objdump -h "$binary" | grep -c ' \.debug_' > /dev/null; then
+        fail "not stripped: ${binary#"$installed"/}"
+    fi
+done < <(find "$installed" -name '*.exe' -o -name '*.dll')
+# The size that "Programs and Features" shows is what the folder holds, in KiB.
+bytes=$(find "$installed" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
+size=$(($(entry EstimatedSize)))
+((size * 1024 <= bytes && bytes < (size + 1) * 1024)) ||
+    fail "estimated size $size KiB for $bytes bytes installed"
+[ "$(entry URLInfoAbout)" = "$homepage" ] || fail "the project's address is \"$(entry URLInfoAbout)\""
+[ "$(entry HelpLink)" = "$homepage/issues" ] || fail "the help link is \"$(entry HelpLink)\""
+echo "uninstall entry: $size KiB ($bytes bytes, stripped), $(entry URLInfoAbout), $(entry HelpLink)"
+for file in "$installed/kinetra.exe" "$installer"; do
+    holds_text "$file" "$copyright" || fail "no copyright \"$copyright\" in ${file##*/}"
+done
+LC_ALL=C grep -ca '<dpiAware[^>]*>true</dpiAware>' "$installer" > /dev/null || fail "the installer's manifest is not DPI-aware"
+echo "version information: \"$copyright\"; the installer is DPI-aware"
+
+# --- installing over a running copy -----------------------------------------------------------
+start
+fixed_frame
+# Every file dated long ago: the second install must write each of them afresh.
+find "$installed" -type f -exec touch -d 2001-01-01 {} +
+install
+ended "installing again"
+old=$(find "$installed" -type f ! -newermt 2001-01-02 | sed "s|^$installed/||")
+[ -z "$old" ] || fail "not replaced over the running copy: $(tr '\n' ' ' <<< "$old")"
+echo "installed over the running copy: closed, every file replaced"
+
+# --- uninstalling a running copy by hand: "Cancel" keeps everything, "OK" closes it -----------
+# The uninstaller's window, its caption with a blank at the end; its question box has the same
+# caption without the blank (the "ó" is one character or two bytes, as the locale has it). Keys
+# go to the window with the focus.
+uninstaller() { xdotool search --onlyvisible --name '^Desinstalaci.{1,2}n de Kinetra [0-9.]+ $' 2> /dev/null | head -1 || true; }
+question() { xdotool search --onlyvisible --name '^Desinstalaci.{1,2}n de Kinetra [0-9.]+$' 2> /dev/null | head -1 || true; }
+wait_for() {
     for _ in $(seq 120); do
-        if xdotool search --onlyvisible --name "^Kinetra" >/dev/null 2>&1; then
-            echo "started: $(xdotool search --onlyvisible --name "^Kinetra" getwindowname | head -1)"
-            wineserver -k; exit 0
-        fi
-        kill -0 $program 2>/dev/null || { echo "FAIL: the program ended before showing a window" >&2; exit 1; }
+        window=$("$1")
+        [ -n "$window" ] && return
         sleep 0.5
     done
-    echo "FAIL: no window within a minute" >&2; wineserver -k; exit 1'
-wineserver -w
-
-# The uninstaller copies itself away and returns at once; its copy removes the folder.
-wine "$installed/desinstalar.exe" /S
-wineserver -w
+    fail "no $1 window within a minute"
+}
+answer() { # KEY: confirms the uninstaller's first page, then answers its question with KEY
+    wine "$installed/desinstalar.exe" > /dev/null 2>&1
+    wait_for uninstaller
+    xdotool windowfocus --sync "$window" key Return
+    wait_for question
+    xdotool windowfocus --sync "$window" key "$1"
+}
+start
+answer Escape
 for _ in $(seq 60); do
+    [ -z "$(uninstaller)" ] && break
+    sleep 0.5
+done
+[ -z "$(uninstaller)" ] || fail "the uninstaller stays after \"Cancel\""
+kill -0 "$program" 2> /dev/null || fail "\"Cancel\" closed the program"
+[ -f "$installed/kinetra.exe" ] && [ -f "$installed/desinstalar.exe" ] && [ -f "$menu" ] ||
+    fail "\"Cancel\" removed files"
+echo "uninstalling by hand, \"Cancel\": the program runs on, nothing removed"
+answer Return
+for _ in $(seq 120); do
     [ -e "$installed" ] || break
     sleep 0.5
 done
+ended "uninstalling by hand"
+[ ! -e "$installed" ] || fail "left after uninstalling by hand: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
+echo "uninstalling by hand, \"OK\": closed, folder gone"
+wineserver -k
+wineserver -w
+
+# --- uninstalling a running copy silently -----------------------------------------------------
+install
+start
+# The uninstaller copies itself away and returns at once; its copy closes the program and
+# removes the folder.
+wine "$installed/desinstalar.exe" /S
+for _ in $(seq 120); do
+    [ -e "$installed" ] || break
+    sleep 0.5
+done
+ended "uninstalling"
 [ ! -e "$installed" ] || fail "left after uninstalling: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
 [ ! -e "$menu" ] || fail "the Start-menu entry is left"
-! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall entry is left"
-echo "uninstalled: folder, Start-menu entry and uninstall entry gone"
+! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall entry is left"
+echo "uninstalled the running copy silently: closed; folder, Start-menu entry and uninstall entry gone"

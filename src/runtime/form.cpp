@@ -381,6 +381,10 @@ void Form::setUpWindow(Form* opener, bool modal) {
             flags |= Qt::WindowMinimizeButtonHint;
         if (design_.maxButton)
             flags |= Qt::WindowMaximizeButtonHint;
+        // A fixed border cannot be dragged to another size: on Windows this takes the sizing
+        // frame (WS_THICKFRAME) away; elsewhere the fixed size and the window hints say it.
+        if (design_.border != BorderStyle::Sizable)
+            flags |= Qt::MSWindowsFixedSizeDialogHint;
     }
     // A form kept off the taskbar belongs to the window that opened it.
     if (!design_.showInTaskbar && opener)

@@ -93,22 +93,32 @@ int scaled(int designPixels) {
 
 QFont qtFont(const FontSpec& wanted) {
     QFont font;
-    QStringList families{wanted.face};
-    // Windows has the design's faces, or the ones its own programs put in their place; elsewhere
-    // the free metric-compatible ones come first.
+    QStringList families;
 #ifdef Q_OS_WIN
+    // On Windows the designs' faces are bitmap faces, drawn in a few pixel sizes only: at 150 and
+    // 200 % they have no size of their own, and even at 100 % MS Sans Serif is wider than Arial,
+    // so that captions of several forms run out of their boxes. Arial and Times New Roman, which
+    // every Windows has and which scale exactly, fit every box; Liberation has their metrics.
     if (wanted.face == QLatin1String(design::Sans))
-        families << QStringLiteral("Microsoft Sans Serif") << QStringLiteral("Arial")
-                 << QStringLiteral("Liberation Sans");
+        families << QStringLiteral("Arial") << QStringLiteral("Liberation Sans");
     else
         families << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
 #else
+    // The design's face where it is installed, else the free metric-compatible ones.
+    families << wanted.face;
     if (wanted.face == QLatin1String(design::Sans))
         families << QStringLiteral("Liberation Sans") << QStringLiteral("Arial");
     else
         families << QStringLiteral("Liberation Serif") << QStringLiteral("Times New Roman");
 #endif
     font.setFamilies(families);
+#ifdef Q_OS_WIN
+    // Text laid out in the faces' own widths at every scale, as elsewhere: at 100 % Windows's
+    // default renderer rounds each character's width to whole pixels, so that a line grows by
+    // a few pixels past its box (the motion's equation lost its last character). At 125 % and
+    // above the toolkit lays text out this way already.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0 * zoom / 100.0)));
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);

@@ -59,6 +59,17 @@ public:
     }
 };
 
+// The same panel with another border.
+template <rt::BorderStyle Border> class BorderedPanel final : public Panel {
+public:
+    BorderedPanel() : Panel(bordered()) {}
+    static rt::FormDesign bordered() {
+        rt::FormDesign d = design();
+        d.border = Border;
+        return d;
+    }
+};
+
 // The same panel where "Contar" is "&Valor": Alt+V belongs to two buttons.
 class AmbiguousPanel final : public Panel {
 public:
@@ -254,6 +265,38 @@ private Q_SLOTS:
         QCOMPARE(hints.flags, 3u); // both stated
         QCOMPARE(hints.functions, functions);
         QCOMPARE(hints.decorations, decorations);
+    }
+
+    // A fixed border cannot be dragged to another size: the window asks for a fixed-size frame
+    // (on Windows, one without the sizing edge) and its least and greatest sizes are its size.
+    void fixedBordersCannotBeResized_data() {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("fixedFrame");
+        QTest::newRow("fixed dialog") << int(rt::BorderStyle::FixedDialog) << true;
+        QTest::newRow("fixed single") << int(rt::BorderStyle::FixedSingle) << true;
+        QTest::newRow("sizable") << int(rt::BorderStyle::Sizable) << false;
+    }
+    void fixedBordersCannotBeResized() {
+        QFETCH(int, border);
+        QFETCH(bool, fixedFrame);
+        rt::Form* form = nullptr;
+        switch (rt::BorderStyle(border)) {
+        case rt::BorderStyle::FixedDialog:
+            form = &session->open<BorderedPanel<rt::BorderStyle::FixedDialog>>();
+            break;
+        case rt::BorderStyle::FixedSingle:
+            form = &session->open<BorderedPanel<rt::BorderStyle::FixedSingle>>();
+            break;
+        default:
+            form = &session->open<BorderedPanel<rt::BorderStyle::Sizable>>();
+        }
+        const QWidget* window = form->window();
+        QCOMPARE(bool(window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint), fixedFrame);
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        if (fixedFrame) {
+            QCOMPARE(window->minimumSize(), QSize(267, 133)); // 4000 x 2000 twips
+            QCOMPARE(window->maximumSize(), QSize(267, 133));
+        }
     }
 
     // Minimised by the window manager: only a form with a minimise button that takes input stays

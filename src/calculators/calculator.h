@@ -32,11 +32,6 @@
 
 namespace kinetra {
 
-// The caption-less clear button (its accessible name is "Borrar datos").
-inline rt::ControlDesign ClearButton(const QString& name, int left, int top) {
-    return rt::design::CommandButton(name, left, top, 375, 375).clearButton();
-}
-
 class Calculator : public rt::Form {
 protected:
     using rt::Form::Form;

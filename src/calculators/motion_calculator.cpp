@@ -25,11 +25,10 @@ rt::FormDesign MotionCalculator::design() {
                 Timer("Timer4", 1250).onTimer(&MotionCalculator::equationTick),
                 TextBox("Text12", 3840, 4560, 3615, 435).locked().font(Serif, 13.5).labelledBy("Label10"),
                 ClearButton("Command4", 2280, 4680).onClick(&MotionCalculator::clearAll),
+                // Named by what it opens: "?" alone is not spoken.
                 CommandButton("Command2", 1680, 4560, 495, 495, "?")
                     .font(Sans, 13.5)
-                    .named("Explicación del movimiento rectilíneo y uniformemente variado") // what it opens:
-                                                                                            // "?" alone is
-                                                                                            // not spoken
+                    .named("Explicación del movimiento rectilíneo y uniformemente variado")
                     .onClick(&MotionCalculator::explain),
                 TextBox("Text7", 5040, 3240, 1935, 405).locked().font(Sans, 8.25).labelledBy("Label4"),
                 Timer("Timer2", 1500).onTimer(&MotionCalculator::positionTick),

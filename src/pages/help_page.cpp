@@ -2,7 +2,7 @@
 // Form25: the general help page.
 #include "pages/help_page.h"
 
-#include "calculators/calculator.h"
+#include "runtime/design.h"
 
 namespace kinetra {
 

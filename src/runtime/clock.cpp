@@ -5,25 +5,26 @@
 #include <QObject>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace kinetra::rt {
 
-RealClock::RealClock()
-    : elapsed_(std::make_unique<QElapsedTimer>()), context_(std::make_unique<QObject>()),
-      timer_(new QTimer(context_.get())) {
+RealClock::RealClock(TimeSource time)
+    : elapsed_(std::make_unique<QElapsedTimer>()), time_(std::move(time)),
+      context_(std::make_unique<QObject>()), timer_(new QTimer(context_.get())) {
     elapsed_->start();
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, context_.get(), [this] {
         if (scheduler_)
-            scheduler_->runDue(now(), Scheduler::stallLimit);
+            scheduler_->wake();
     });
 }
 
 RealClock::~RealClock() = default;
 
 qint64 RealClock::now() const {
-    return elapsed_->elapsed();
+    return time_ ? time_() : elapsed_->elapsed();
 }
 
 void RealClock::wakeAt(qint64 due) {
@@ -36,15 +37,18 @@ void RealClock::wakeAt(qint64 due) {
 
 void ManualClock::advance(qint64 ms) {
     const qint64 target = now_ + std::max<qint64>(ms, 0);
-    if (scheduler_)
-        scheduler_->runDue(target);
+    // Each wake-up runs what is due and asks for the next one, always later than this.
+    while (scheduler_ && due_ >= 0 && due_ <= target) {
+        now_ = std::max(now_, due_);
+        scheduler_->wake();
+    }
     now_ = target;
 }
 
 void ManualClock::wakeLate(qint64 ms) {
     now_ += std::max<qint64>(ms, 0);
     if (scheduler_)
-        scheduler_->runDue(now_, Scheduler::stallLimit);
+        scheduler_->wake();
 }
 
 int Scheduler::period(int interval, Pacing pacing) {
@@ -128,9 +132,10 @@ void Scheduler::setTieRank(int slot, int rank) {
         queue_.emplace(key(s, slot), slot);
 }
 
-void Scheduler::runDue(qint64 upTo, qint64 stall) {
+void Scheduler::wake() {
+    const qint64 upTo = clock_->now();
     // A stall moves every timeline on together: each resumes where it stood, in step.
-    if (stall >= 0 && !queue_.empty() && upTo - queue_.begin()->first.due > stall)
+    if (!queue_.empty() && upTo - queue_.begin()->first.due > stallLimit)
         delayAll(upTo - queue_.begin()->first.due);
     while (!queue_.empty()) {
         auto first = queue_.begin();
@@ -163,7 +168,7 @@ void Scheduler::delayAll(qint64 delay) {
 
 void Scheduler::rewake() {
     if (firing_ >= 0)
-        return; // runDue rewakes once it has run what is due
+        return; // wake asks again once it has run what is due
     clock_->wakeAt(queue_.empty() ? -1 : queue_.begin()->first.due);
 }
 

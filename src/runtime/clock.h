@@ -16,11 +16,14 @@
 // Ticks due at the same moment run by tie rank (lower first, 0 by default), then the timer
 // created later first: within a form, the one declared later in its design.
 //
-// Real runs use RealClock (a single Qt::PreciseTimer). Woken well past the earliest due tick
-// (a stopped process, a suspended machine), it moves every running timer's due time on by the
-// same delay, so that every timeline resumes where it stood, in step; a lateness under the
-// stall limit (a busy machine) is caught up tick by tick. Tests install a ManualClock and
-// advance virtual time: they get exactly the ticks of a real run, and never wait.
+// Whatever the clock, it wakes the Scheduler in one way, Scheduler::wake, and the Scheduler
+// applies the stall rule itself: woken well past the earliest due tick (a stopped process, a
+// suspended machine), it moves every running timer's due time on by the same delay, so that
+// every timeline resumes where it stood, in step; a lateness under the stall limit (a busy
+// machine) is caught up tick by tick. Real runs use RealClock (a single Qt::PreciseTimer).
+// Tests install a ManualClock and advance virtual time: it wakes the Scheduler at each due
+// tick, as the real clock does on time, so tests get exactly the ticks of a real run and never
+// wait.
 
 #include <QtGlobal>
 #include <functional>
@@ -54,13 +57,17 @@ protected:
 
 class RealClock final : public Clock {
 public:
-    RealClock();
+    // Milliseconds from some fixed moment; a test gives a time of its own choosing.
+    using TimeSource = std::function<qint64()>;
+    // With no time source, the time elapsed since the clock was made.
+    explicit RealClock(TimeSource time = {});
     ~RealClock() override;
     qint64 now() const override;
     void wakeAt(qint64 due) override;
 
 private:
     std::unique_ptr<QElapsedTimer> elapsed_;
+    TimeSource time_;
     std::unique_ptr<QObject> context_;
     QTimer* timer_ = nullptr;
 };
@@ -68,8 +75,9 @@ private:
 class ManualClock final : public Clock {
 public:
     qint64 now() const override { return now_; }
-    void wakeAt(qint64) override {}
-    // Moves virtual time on by ms, running every tick due up to and including the new time.
+    void wakeAt(qint64 due) override { due_ = due; }
+    // Moves virtual time on by ms, waking the scheduler at every due tick on the way, on time,
+    // so that every tick due up to and including the new time runs.
     void advance(qint64 ms);
     // Moves virtual time on by ms in one late wake-up, as the real clock sees a stopped
     // process or a suspended machine: the stall rule applies, then what is due runs.
@@ -77,6 +85,7 @@ public:
 
 private:
     qint64 now_ = 0;
+    qint64 due_ = -1;
 };
 
 class Scheduler {
@@ -125,9 +134,10 @@ public:
     bool running(int slot) const;
     void setTieRank(int slot, int rank);
 
-    // Runs every tick due up to `upTo`, in order. Given a stall limit, a wake-up later than
-    // that past the earliest due tick first moves every due time on by the lateness.
-    void runDue(qint64 upTo, qint64 stall = -1);
+    // The clock's wake-up: runs every tick due by the clock's time, in order. A wake-up later
+    // than the stall limit past the earliest due tick first moves every due time on by the
+    // lateness. Every clock wakes the scheduler this way and no other.
+    void wake();
 
 private:
     struct Key {

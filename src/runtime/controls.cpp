@@ -127,6 +127,12 @@ void Control::raise(const Handler& handler) {
         form_.dispatch(handler);
 }
 
+template <class Sender, class Signal>
+void Control::on(Sender* sender, Signal signal, const Handler& handler) {
+    if (handler)
+        form_.on(sender, signal, [this, handler] { handler(form_); });
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
@@ -139,11 +145,9 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
     if (!d.accessible.isEmpty())
         edit_->setAccessibleName(d.accessible);
     if (d.handler)
-        QObject::connect(edit_, &FieldEdit::doubleClicked, form.context(),
-                         [this, handler = d.handler] { raise(handler); });
+        on(edit_, &FieldEdit::doubleClicked, d.handler);
     if (d.editHandler)
-        QObject::connect(edit_, &QLineEdit::textEdited, form.context(),
-                         [this, handler = d.editHandler] { raise(handler); });
+        on(edit_, &QLineEdit::textEdited, d.editHandler);
     QObject::connect(edit_, &QLineEdit::textChanged, form.context(), [this](const QString& text) {
         if (marked_ && (text.isEmpty() || kinetra::NumberFromText(text.toStdString())))
             setMarked(false);
@@ -258,8 +262,7 @@ CommandButton::CommandButton(Form& form, const ControlDesign& d, QWidget* parent
     button_->setDefault(false);
     button_->setEnabled(d.isEnabled);
     button_->setAccessibleName(d.accessible.isEmpty() ? spokenCaption(d.caption) : d.accessible);
-    QObject::connect(button_, &QPushButton::clicked, form.context(),
-                     [this, handler = d.handler] { raise(handler); });
+    on(button_, &QPushButton::clicked, d.handler);
     setUp(button_);
 }
 
@@ -278,7 +281,7 @@ CheckBox::CheckBox(Form& form, const ControlDesign& d, QWidget* parent)
     useFont(box_, d);
     box_->setEnabled(d.isEnabled);
     box_->setAccessibleName(spokenCaption(d.caption));
-    QObject::connect(box_, &QCheckBox::clicked, form.context(), [this] { raise(click_); });
+    on(box_, &QCheckBox::clicked, click_);
     setUp(box_);
 }
 
@@ -450,7 +453,11 @@ QWidget* Frame::widget() const {
 
 Timer::Timer(Form& form, const ControlDesign& d)
     : Control(form, d), interval_(d.timerInterval), enabled_(d.isEnabled) {
-    slot_ = Runtime::instance().scheduler().add([this, handler = d.handler] { raise(handler); });
+    // The clock's wake-up enters the handler through the event boundary, as a signal does.
+    slot_ = Runtime::instance().scheduler().add([this, handler = d.handler] {
+        if (handler)
+            form_.enter([this, handler] { handler(form_); });
+    });
 }
 
 Timer::~Timer() {
@@ -495,8 +502,7 @@ Menu::Menu(Form& form, const ControlDesign& d) : Control(form, d), caption_(d.ca
         action_->setVisible(d.isVisible);
         action_->setEnabled(d.isEnabled);
         if (d.handler)
-            QObject::connect(action_, &QAction::triggered, form.context(),
-                             [this, handler = d.handler] { raise(handler); });
+            on(action_, &QAction::triggered, d.handler);
     }
 }
 

@@ -68,7 +68,10 @@ protected:
     void useFont(QWidget* widget, const ControlDesign& design);
     void setSize(int width, int height);
     void place();
+    // Raises the handler from code, inside the handler that runs (a check box's Click).
     void raise(const Handler& handler);
+    // Runs the handler on a signal of the control's widget, through the form's event boundary.
+    template <class Sender, class Signal> void on(Sender* sender, Signal signal, const Handler& handler);
 
     Form& form_;
     QString name_;

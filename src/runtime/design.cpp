@@ -53,6 +53,10 @@ ControlDesign CommandButton(const QString& name, int left, int top, int width, i
     return row(ControlKind::CommandButton, name, left, top, width, height, caption);
 }
 
+ControlDesign ClearButton(const QString& name, int left, int top) {
+    return CommandButton(name, left, top, 375, 375).clearButton();
+}
+
 ControlDesign CheckBox(const QString& name, int left, int top, int width, int height,
                        const QString& caption) {
     return row(ControlKind::CheckBox, name, left, top, width, height, caption);

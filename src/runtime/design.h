@@ -197,6 +197,9 @@ ControlDesign Frame(const QString& name, int left, int top, int width, int heigh
 ControlDesign Timer(const QString& name, int interval, bool enabled = true);
 // A top-level menu; its entries are Menu rows placed in(name) of it. A caption "-" is a separator.
 ControlDesign Menu(const QString& name, const QString& caption);
+// The caption-less 375 x 375 clear button of the calculators, which the help page pictures too;
+// its accessible name is "Borrar datos".
+ControlDesign ClearButton(const QString& name, int left, int top);
 } // namespace design
 
 } // namespace kinetra::rt

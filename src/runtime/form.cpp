@@ -70,9 +70,9 @@ void Form::build() {
         qFatal("%s", qPrintable(faults.join(QLatin1Char('\n'))));
 
     window_ = new FormWindow;
-    QObject::connect(window_, &FormWindow::closeRequested, context(), [this] {
+    on(window_, &FormWindow::closeRequested, [this] {
         if (design_.controlBox)
-            dispatch([this] { unload(); });
+            unload();
     });
     QObject::connect(window_, &FormWindow::shown, context(), [this] { shown(); });
     QObject::connect(window_, &FormWindow::minimised, context(),
@@ -431,8 +431,8 @@ void Form::dispatch(const Handler& handler) {
     Runtime::instance().dispatch(*this, [this, &handler] { handler(*this); });
 }
 
-void Form::dispatch(const std::function<void()>& handler) {
-    Runtime::instance().dispatch(*this, handler);
+void Form::enter(const std::function<void()>& handler) noexcept {
+    Runtime::instance().enter(*this, handler);
 }
 
 bool Form::takesInput() const {
@@ -447,10 +447,10 @@ void Form::messageBox(const QString& prompt, MessageStyle style, const QString& 
     box->setWindowModality(Qt::ApplicationModal);
     box->button(QMessageBox::Ok)->setIcon(QIcon()); // the style's decoration; the box has only its own icon
     Runtime::instance().boxOpened(box);
-    QObject::connect(box, &QMessageBox::finished, context_.get(), [this, then = std::move(then)] {
+    on(box, &QMessageBox::finished, [then = std::move(then)] {
         Runtime::instance().boxClosed();
         if (then)
-            dispatch(then);
+            then();
     });
     box->show();
 }

@@ -13,6 +13,7 @@
 #include "runtime/design.h"
 
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -20,7 +21,6 @@
 #include <memory>
 #include <vector>
 
-class QObject;
 class QWidget;
 
 namespace kinetra::rt {
@@ -94,6 +94,14 @@ public:
     // For the runtime's controls: the design, and the object their connections live in.
     const FormDesign& design() const { return design_; }
     QObject* context() const { return context_.get(); }
+    // Connects a signal of one of the form's widgets to a handler of the form, through the
+    // event boundary (Runtime::enter): the one way the runtime lets a signal run a handler.
+    template <class Sender, class Signal>
+    void on(Sender* sender, Signal signal, std::function<void()> handler) {
+        QObject::connect(sender, signal, context(), [this, handler = std::move(handler)] { enter(handler); });
+    }
+    // A signal or the clock runs a handler of the form, through the event boundary.
+    void enter(const std::function<void()>& handler) noexcept;
     // The form takes input: it is loaded and no modal form or box lies above it.
     bool takesInput() const;
 
@@ -107,8 +115,8 @@ private:
     friend class Menu;
     void build();
     void showForm(Factory factory);
+    // Raises a handler from code, inside the handler that runs.
     void dispatch(const Handler& handler);
-    void dispatch(const std::function<void()>& handler);
     void startTimers();
     void halt();
     void updateMenuBar();

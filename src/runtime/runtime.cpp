@@ -256,7 +256,7 @@ void Runtime::windowDestroyed(quintptr window) {
         if (form.loaded_ && form.window_->isModal() && form.window_->internalWinId() == window) {
             form.window_->hide();
             // As its "Volver" would.
-            QTimer::singleShot(0, form.context(), [&form] { form.dispatch([&form] { form.unload(); }); });
+            QTimer::singleShot(0, form.context(), [&form] { form.enter([&form] { form.unload(); }); });
             return;
         }
     }
@@ -306,10 +306,22 @@ void Runtime::windowFramed(quintptr window) {
     }
 }
 
+void Runtime::enter(Form& form, std::function<void()> handler) noexcept {
+    if (depth_ > 0) {
+        waiting_.push_back({form.context(), &form, std::move(handler)});
+        return;
+    }
+    dispatch(form, handler); // the outermost handler: nothing leaves it
+}
+
+// Runs a handler; raised by code inside another handler (a check box's Click when its value
+// is set, a form's Load when it is shown), it runs at once, nested, and an End inside it goes
+// on up to the outermost handler, which it ends too.
 void Runtime::dispatch(Form& form, const std::function<void()>& handler) {
     if (ended_ || !form.loaded_)
         return;
     const Scheduler::Moment moment(*scheduler_); // the timers it starts count from one moment
+    const bool outermost = depth_ == 0;
     ++depth_;
     try {
         handler();
@@ -317,14 +329,25 @@ void Runtime::dispatch(Form& form, const std::function<void()>& handler) {
         // The handler ends here, silently; what it wrote stays.
     } catch (const ProgramEnd&) {
         --depth_;
-        if (depth_ > 0)
+        if (!outermost)
             throw; // up to the handler where the event entered
         endNow();
         return;
     }
     --depth_;
-    if (depth_ == 0)
+    if (outermost) {
+        enterWaiting();
         finish();
+    }
+}
+
+void Runtime::enterWaiting() {
+    while (!waiting_.empty() && !ended_) {
+        Waiting next = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (next.alive)
+            dispatch(*next.form, next.handler);
+    }
 }
 
 void Runtime::finish() {
@@ -345,6 +368,7 @@ void Runtime::endNow() {
     for (auto& form : forms_)
         unloaded_.push_back(std::move(form));
     forms_.clear();
+    waiting_.clear();
     unloaded_.clear();
     if (onEnd_)
         onEnd_();

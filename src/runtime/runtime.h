@@ -10,9 +10,12 @@
 // Forms (calculators, explanations, pages, the main window) stand on top and never touch
 // Qt's widget API themselves.
 //
-// Every event (click, double-click, load, tick, a closed message box) enters a handler
-// through the event boundary: an Abandoned failure inside ends that handler silently, End
-// removes every form, and unloaded forms are destroyed once the outermost handler returns.
+// Every event (click, double-click, text edit, menu entry, load, tick, a closed message box)
+// enters a handler through the event boundary, Runtime::enter: an Abandoned failure inside
+// ends that handler silently, End removes every form, and unloaded forms are destroyed once
+// the outermost handler returns. The handlers' two exceptions never leave the boundary, so
+// none of them ever unwinds through the toolkit's frames (the signal that called, the event
+// loop): every connection of a widget to a handler is made by Form::on, which enters there.
 
 #include "runtime/clock.h"
 #include "runtime/form.h"
@@ -21,6 +24,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,6 +74,11 @@ public:
     // itself, so that Qt does not announce its choice on the terminal; runProgram calls it
     // before Qt starts. A folder named already is left as it is.
     static void nameRuntimeFolder();
+    // The event boundary: a signal of the toolkit, or the clock, enters a handler of `form`.
+    // Nothing the handler throws goes past it. A signal sent while another handler runs (the
+    // toolkit emits some at once, inside the call that caused them) waits until that handler
+    // has returned, and then enters in turn: handlers never overlap.
+    void enter(Form& form, std::function<void()> handler) noexcept;
 
     // Starts a QApplication of its own (no command line handed to Qt), shows the start-up
     // form F and runs until the program ends.
@@ -84,6 +93,7 @@ private:
     Form& open(Form::Factory factory, Form* opener, bool modal);
     void unload(Form& form);
     void dispatch(Form& form, const std::function<void()>& handler);
+    void enterWaiting();
     void finish();
     void endNow();
     void boxOpened(QWidget* box);
@@ -102,6 +112,13 @@ private:
     QList<QPointer<QWidget>> boxes_;
     std::unique_ptr<WindowWatch> watch_;
     std::unique_ptr<QObject> zoomKeys_;
+    // Signals that came while a handler ran, in order; each knows whether its form still lives.
+    struct Waiting {
+        QPointer<QObject> alive;
+        Form* form;
+        std::function<void()> handler;
+    };
+    std::deque<Waiting> waiting_;
     int depth_ = 0;
     bool ended_ = false;
     bool anyLoaded_ = false;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -93,8 +94,23 @@ private Q_SLOTS:
         auto& main = mainWindow();
         QVERIFY(!main.menu("mnu2").visible());
         QVERIFY(!main.window()->findChild<QMenuBar*>());
+        // The pointer on the "?", as the user clicks it: the menu opens there, a corner of it
+        // at the pointer.
+        QWidget* button = test::findByName(main, "Menú de autor, ayuda y acerca de");
+        QVERIFY(button);
+        const QPoint pointer = button->mapToGlobal(button->rect().center());
+        QCursor::setPos(pointer);
         QMenu* menu = openMenu(main);
         QVERIFY(menu);
+        const QRect place = menu->geometry();
+        const QList<QPoint> corners{place.topLeft(), place.topRight() + QPoint(1, 0),
+                                    place.bottomLeft() + QPoint(0, 1), place.bottomRight() + QPoint(1, 1)};
+        QVERIFY2(corners.contains(pointer),
+                 qPrintable(QStringLiteral("the menu at %1,%2, the pointer at %3,%4")
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(pointer.x())
+                                .arg(pointer.y())));
         const auto actions = menu->actions();
         QCOMPARE(actions.size(), 4);
         QCOMPARE(actions[0]->text(), QString("Autor"));

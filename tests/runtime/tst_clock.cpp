@@ -19,8 +19,9 @@ namespace {
 // A scheduler on a manual clock whose timers write down when they tick ("A@110").
 class Timers {
 public:
-    explicit Timers(rt::Pacing pacing = rt::Pacing::Classic)
-        : scheduler(std::make_unique<rt::ManualClock>()) {
+    explicit Timers(rt::Pacing pacing = rt::Pacing::Classic,
+                    std::unique_ptr<rt::Clock> clock = std::make_unique<rt::ManualClock>())
+        : scheduler(std::move(clock)) {
         scheduler.setPacing(pacing);
     }
     int add(const QString& name, std::function<void()> also = {}) {
@@ -212,6 +213,39 @@ private Q_SLOTS:
         QCOMPARE(int(all.filter("A@").size() + wakeUp.filter("A@").size()), 34 - 9);
         QCOMPARE(int(all.filter("B@").size() + wakeUp.filter("B@").size()), 17 - 4);
         QCOMPARE(all.filter("A@").back(), QStringLiteral("A@%1").arg(3740 + delay));
+    }
+
+    // The real clock's own wake-up, its platform timer firing, on a time of the test's choosing:
+    // A (period 110) and B (220) run from 0, and the timer that was due to fire at 110 sees
+    // `late` ms more. A busy machine's lateness is caught up tick by tick; after a stop of 2 s
+    // only the earliest tick runs (not the 19 due), and both timelines go on in step from
+    // there, 2000 ms later.
+    void theRealClockAppliesTheStallRule_data() {
+        QTest::addColumn<int>("late");
+        QTest::addColumn<QStringList>("wakeUp");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("busy: 250 ms past the due tick")
+            << 250 << QStringList{"A@110", "B@220", "A@220", "A@330"} << 0;
+        QTest::newRow("stall: 2 s") << 2000 << QStringList{"A@2110"} << 2000;
+    }
+    void theRealClockAppliesTheStallRule() {
+        QFETCH(int, late);
+        QFETCH(QStringList, wakeUp);
+        QFETCH(int, delay);
+        qint64 time = 0;
+        Timers timers(rt::Pacing::Classic, std::make_unique<rt::RealClock>([&time] { return time; }));
+        const int a = timers.add("A"), b = timers.add("B");
+        timers.scheduler.start(a, 75);
+        timers.scheduler.start(b, 170);
+        time = 110 + late;
+        QTRY_VERIFY(!timers.log.isEmpty()); // the platform timer, due in 110 ms, fires
+        QCOMPARE(timers.take(), wakeUp);
+        // The next wake-up, on time: the two timelines still meet.
+        time = 440 + delay;
+        QTRY_VERIFY(!timers.log.filter("B@").isEmpty());
+        const QStringList next = timers.take();
+        QCOMPARE(next.back(), QStringLiteral("A@%1").arg(440 + delay));
+        QVERIFY(next.contains(QStringLiteral("B@%1").arg(440 + delay)));
     }
 
     // Virtual time that the tests advance in one step replays every tick: no stall rule.

@@ -128,7 +128,67 @@ private:
     void leave() { unload(); }
 };
 
+// A form whose handlers fail or end the program, entered in each way a signal enters one, and
+// two handlers that raise another inside themselves: by code (a check box's value) and through
+// a signal that the toolkit sends at once (a button's click()).
+class Edges final : public rt::Form {
+public:
+    enum class Outcome { Abandon, End };
+    Edges() : Form(design()) {}
+    // Kept outside the form, which End destroys.
+    static inline Outcome outcome = Outcome::Abandon;
+    static inline QStringList log;
+
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        rt::ControlDesign typed = TextBox("Text1", 120, 120, 1200, 375).named("Campo");
+        typed.editHandler = [](rt::Form& form) { static_cast<Edges&>(form).handler(); };
+        return {
+            .name = "Edges",
+            .caption = "Bordes",
+            .width = 6000,
+            .height = 2000,
+            .controls =
+                {
+                    typed,
+                    CommandButton("Command1", 120, 600, 1215, 495, "Falla").onClick(&Edges::handler),
+                    CommandButton("Command2", 1440, 600, 1215, 495, "Mensaje").onClick(&Edges::message),
+                    CommandButton("Command3", 2760, 600, 1215, 495, "Por código").onClick(&Edges::byCode),
+                    CommandButton("Command4", 4080, 600, 1215, 495, "Por señal").onClick(&Edges::bySignal),
+                    CheckBox("Check1", 120, 1200, 1215, 375, "Opción").onClick(&Edges::handler),
+                    Timer("Timer1", 110, false).onTimer(&Edges::handler),
+                    Menu("mnu1", "Menú"),
+                    Menu("mnu11", "Entrada").in("mnu1").onClick(&Edges::handler),
+                },
+        };
+    }
+
+    void handler() {
+        log << "handler";
+        if (outcome == Outcome::End)
+            end();
+        abandon();
+    }
+
+private:
+    void message() {
+        messageBox("Hola", rt::MessageStyle::Plain, {}, [this] { handler(); });
+    }
+    void byCode() {
+        log << "outer";
+        checkBox("Check1").setValue(1);
+        log << "outer goes on";
+    }
+    void bySignal() {
+        log << "outer";
+        static_cast<QPushButton*>(button("Command1").widget())->click();
+        log << "outer goes on";
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edges::Outcome)
 
 class FormsRuntime : public QObject {
     Q_OBJECT
@@ -358,6 +418,83 @@ private Q_SLOTS:
         QVERIFY(test::click(top, "Salir"));
         QVERIFY(session->ended());
         QCOMPARE(session->formCount(), 0);
+    }
+
+    // However a signal enters a handler, what the handler throws (a failure, End) stops at the
+    // runtime's boundary and never goes up into the toolkit that sent the signal: the failure
+    // ends the handler alone, End ends the program, and the call that sent the signal returns.
+    void handlersEndAtTheBoundary_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<Edges::Outcome>("outcome");
+        for (const char* entry :
+             {"click", "tick", "text edit", "menu entry", "box continuation", "check box"}) {
+            QTest::addRow("%s, failure", entry) << QString::fromLatin1(entry) << Edges::Outcome::Abandon;
+            QTest::addRow("%s, End", entry) << QString::fromLatin1(entry) << Edges::Outcome::End;
+        }
+    }
+    void handlersEndAtTheBoundary() {
+        QFETCH(QString, entry);
+        QFETCH(Edges::Outcome, outcome);
+        Edges::log.clear();
+        Edges::outcome = outcome;
+        auto& form = session->open<Edges>();
+        bool escaped = false;
+        try {
+            if (entry == "click") {
+                QVERIFY(test::click(form, "Falla"));
+            } else if (entry == "tick") {
+                form.timer("Timer1").setEnabled(true);
+                session->advance(110);
+            } else if (entry == "text edit") {
+                QVERIFY(test::type(form, "Campo", "1"));
+            } else if (entry == "menu entry") {
+                form.menu("mnu11").action()->trigger();
+            } else if (entry == "box continuation") {
+                QVERIFY(test::click(form, "Mensaje"));
+                QVERIFY(Edges::log.isEmpty());
+                QVERIFY(test::answerMessageBox());
+            } else {
+                QVERIFY(test::click(form, "Opción"));
+            }
+        } catch (...) {
+            escaped = true;
+        }
+        QVERIFY(!escaped);
+        QCOMPARE(Edges::log, QStringList{"handler"});
+        QCOMPARE(session->ended(), outcome == Edges::Outcome::End);
+        QCOMPARE(session->formCount(), outcome == Edges::Outcome::End ? 0 : 1);
+    }
+
+    // A handler raised inside another one: by code it runs at once, and its End ends the outer
+    // handler too (nothing after the raise runs); through a signal the toolkit sends at once, it
+    // waits for the outer handler to return, so that the two never overlap, and runs then.
+    void handlersRaisedInsideAHandler_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Edges::Outcome>("outcome");
+        QTest::addColumn<QStringList>("log");
+        const QStringList byCode{"outer", "handler"}, waited{"outer", "outer goes on", "handler"};
+        QTest::newRow("by code, End") << u"Por código"_s << Edges::Outcome::End << byCode;
+        QTest::newRow("by code, failure")
+            << u"Por código"_s << Edges::Outcome::Abandon << QStringList{"outer", "handler", "outer goes on"};
+        QTest::newRow("by a signal, End") << u"Por señal"_s << Edges::Outcome::End << waited;
+        QTest::newRow("by a signal, failure") << u"Por señal"_s << Edges::Outcome::Abandon << waited;
+    }
+    void handlersRaisedInsideAHandler() {
+        QFETCH(QString, button);
+        QFETCH(Edges::Outcome, outcome);
+        QFETCH(QStringList, log);
+        Edges::log.clear();
+        Edges::outcome = outcome;
+        auto& form = session->open<Edges>();
+        bool escaped = false;
+        try {
+            QVERIFY(test::click(form, button));
+        } catch (...) {
+            escaped = true;
+        }
+        QVERIFY(!escaped);
+        QCOMPARE(Edges::log, log);
+        QCOMPARE(session->ended(), outcome == Edges::Outcome::End);
     }
 
     void closeBoxUnloadsOnlyWhereThereIsOne() {

@@ -3,40 +3,46 @@
 // The unit converter's four pairs of units, each way. These constants and no others:
 // 9.8 N per kp, 101325 Pa per atm, 273 between °C and K.
 
+#include "calculators/physics/constants.h"
 #include "runtime/arithmetic.h"
 
 namespace kinetra::physics {
 
+// Pascals in an atmosphere (Pa/atm).
+inline constexpr double pascalsPerAtmosphere = 101325;
+// The kelvins of 0 °C (K), as the converter teaches it.
+inline constexpr double kelvinAtZeroCelsius = 273;
+
 // Speed: km/h and m/s.
 inline Real metresPerSecondFromKmPerHour(Real x) {
-    return (x * 1000) / 3600;
+    return (x * metresPerKilometre) / secondsPerHour;
 }
 inline Real kmPerHourFromMetresPerSecond(Real x) {
-    return (x * 3600) / 1000;
+    return (x * secondsPerHour) / metresPerKilometre;
 }
 
 // Force: kp and N.
 inline Real newtonsFromKiloponds(Real x) {
-    return x * 9.8;
+    return x * gravity;
 }
 inline Real kilopondsFromNewtons(Real x) {
-    return x / 9.8;
+    return x / gravity;
 }
 
 // Pressure: atm and Pa.
 inline Real pascalsFromAtmospheres(Real x) {
-    return x * 101325;
+    return x * pascalsPerAtmosphere;
 }
 inline Real atmospheresFromPascals(Real x) {
-    return x / 101325;
+    return x / pascalsPerAtmosphere;
 }
 
 // Temperature: °C and K.
 inline Real kelvinFromCelsius(Real x) {
-    return x + 273;
+    return x + kelvinAtZeroCelsius;
 }
 inline Real celsiusFromKelvin(Real x) {
-    return x - 273;
+    return x - kelvinAtZeroCelsius;
 }
 
 } // namespace kinetra::physics

@@ -2,6 +2,7 @@
 #pragma once
 // Uniformly accelerated rectilinear motion: the abscissa reached, in metres and in kilometres.
 
+#include "calculators/physics/constants.h"
 #include "runtime/arithmetic.h"
 
 namespace kinetra::physics {
@@ -19,7 +20,7 @@ inline Real position(Real initialAbscissa, Real initialVelocity, Real accelerati
 
 // The kilometres of a distance in metres.
 inline Real kilometres(Real metres) {
-    return metres / 1000;
+    return metres / metresPerKilometre;
 }
 
 } // namespace kinetra::physics

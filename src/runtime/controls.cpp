@@ -130,7 +130,7 @@ void Control::raise(const Handler& handler) {
 // ---------------------------------------------------------------------------------------------
 
 TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
-    : Control(form, d), edit_(new FieldEdit(parent, true)) {
+    : Control(form, d), edit_(new FieldEdit(parent, true)), locked_(d.isLocked) {
     useFont(edit_, d);
     edit_->setText(d.caption);
     edit_->setReadOnly(d.isLocked);
@@ -166,6 +166,7 @@ void TextBox::setText(const QString& text) {
     if (edit_->text() != text) {
         edit_->setText(text);
         edit_->setCursorPosition(0);
+        form_.told(name_, text);
     }
     edit_->programWrote();
 }
@@ -194,6 +195,19 @@ bool TextBox::hasFocus() const {
 
 void TextBox::setFocus() {
     edit_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TextBox::enabled() const {
+    return edit_->isEnabled() && !edit_->fixed();
+}
+
+void TextBox::setEnabled(bool enabled) {
+    if (enabled && !edit_->isEnabled()) {
+        edit_->setEnabled(true); // disabled by its design
+        return;
+    }
+    edit_->setFixed(!enabled);
+    edit_->setReadOnly(locked_ || !enabled);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -279,6 +293,8 @@ CheckBox::CheckBox(Form& form, const ControlDesign& d, QWidget* parent)
     box_->setEnabled(d.isEnabled);
     box_->setAccessibleName(spokenCaption(d.caption));
     QObject::connect(box_, &QCheckBox::clicked, form.context(), [this] { raise(click_); });
+    // Told once the handler is done; not at all if it unloaded the form.
+    QObject::connect(box_, &QCheckBox::clicked, form.context(), [this] { told(); });
     setUp(box_);
 }
 
@@ -304,6 +320,12 @@ void CheckBox::setValue(int value) {
         box_->setTristate(true);
     box_->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     raise(click_);
+    told();
+}
+
+void CheckBox::told() {
+    if (form_.loaded())
+        form_.told(name_, QString::number(value()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #if defined(KINETRA_HAVE_XCB)
 #include <xcb/xproto.h>
 #endif
@@ -25,7 +26,12 @@ Session::Session(rt::Pacing pacing) {
     clock_ = clock.get();
     runtime_ = std::make_unique<rt::Runtime>(std::move(clock));
     runtime_->setOnEnd([] {});
+    runtime_->setOnAnnounce([this](const rt::Form&, const QString& text) { announcements_ << text; });
     setPacing(pacing);
+}
+
+QStringList Session::takeAnnouncements() {
+    return std::exchange(announcements_, {});
 }
 
 Session::~Session() {

@@ -8,6 +8,7 @@
 #include "runtime/runtime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <tuple>
@@ -53,7 +54,11 @@ public:
     // Runs pending events and destroys unloaded windows.
     static void settle();
 
+    // What the forms announced to the screen reader, oldest first, since the last take.
+    QStringList takeAnnouncements();
+
 private:
+    QStringList announcements_;
     rt::ManualClock* clock_;
     std::unique_ptr<rt::Runtime> runtime_;
 };

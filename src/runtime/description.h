@@ -43,10 +43,12 @@ struct Description {
         std::function<QString(const Form&)> say;
     };
     // A moment of an animation: once `reached` holds after one of the form's events, its text is
-    // told, once, and from then on it is the scene's present state.
+    // told, once (unless it is only the scene's state, not told), and from then on it is the
+    // scene's present state.
     struct Phase {
         std::function<bool(const Form&)> reached;
         QString text;
+        bool told = true;
     };
 
     std::vector<Name> names;

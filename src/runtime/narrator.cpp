@@ -67,7 +67,7 @@ Narrator::Narrator(Form& form, QWidget* window) : form_(form), window_(window) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     view_ = new AnnouncementView(window);
 #endif
-    slot_ = Runtime::instance().scheduler().add([this] { due(); });
+    slot_ = Runtime::instance().scheduler().add([this] { due(); }, false);
 }
 
 Narrator::~Narrator() {
@@ -197,10 +197,20 @@ void Narrator::pressed(const QString& control) {
 void Narrator::afterEvent() {
     const auto& phases = form_.description().phases;
     while (phase_ < phases.size() && phases[phase_].reached(form_))
-        sayNow(phases[phase_++].text);
+        if (const Description::Phase& reached = phases[phase_++]; reached.told)
+            sayNow(reached.text);
 }
 
 void Narrator::keyTyped() {
+    // What the student types into a watched field is theirs: the program's next write there is
+    // news again, even with the text it wrote last.
+    const QWidget* focus = window_->focusWidget();
+    const auto& watches = form_.description().watches;
+    for (size_t i = 0; i < watches.size(); ++i) {
+        const QWidget* w = form_.control(watches[i].control)->widget();
+        if (focus && w && (focus == w || w->isAncestorOf(focus)))
+            spoken_.erase(int(i));
+    }
     if (!pending_.empty())
         Runtime::instance().scheduler().start(slot_, quiet);
 }

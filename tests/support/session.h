@@ -72,7 +72,9 @@ private:
 // was well (or null), and its caller verifies that.
 
 // The widget of a form that assistive technology knows by this name, controls before labels (a button's
-// caption without "&", a field's label, a picture's description); null when there is none.
+// caption without "&", a field's label, a picture's description), or by the first clause of its name
+// ("Masa" for "Masa, en kilogramos"), or the field that a label of this caption names; null when
+// there is none.
 QWidget* findByName(const rt::Form& form, const QString& accessibleName);
 // The accessible name of a control's widget.
 QString accessibleName(const QWidget* widget);

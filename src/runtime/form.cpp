@@ -220,9 +220,9 @@ void Form::told(const QString& control, const QString& text) {
         narrator_->changed(control, text);
 }
 
-void Form::keyTyped() {
+void Form::keyTyped(const QObject* into) {
     if (narrator_)
-        narrator_->keyTyped();
+        narrator_->keyTyped(into);
 }
 
 void Form::sizeWindow() {

@@ -201,10 +201,10 @@ void Narrator::afterEvent() {
             sayNow(reached.text);
 }
 
-void Narrator::keyTyped() {
+void Narrator::keyTyped(const QObject* into) {
     // What the student types into a watched field is theirs: the program's next write there is
     // news again, even with the text it wrote last.
-    const QWidget* focus = window_->focusWidget();
+    const QWidget* focus = into && into->isWidgetType() ? static_cast<const QWidget*>(into) : nullptr;
     const auto& watches = form_.description().watches;
     for (size_t i = 0; i < watches.size(); ++i) {
         const QWidget* w = form_.control(watches[i].control)->widget();
@@ -269,7 +269,7 @@ bool InputWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         keyboardLast_ = true;
         if (Form* top = Runtime::instance().topForm())
-            top->keyTyped();
+            top->keyTyped(watched);
         break;
     case QEvent::MouseButtonPress:
         keyboardLast_ = false;

@@ -39,8 +39,8 @@ public:
     void pressed(const QString& control);
     // After each of the form's events: the animation's phases reached.
     void afterEvent();
-    // A key was typed in the form: what is waiting waits a full quiet again.
-    void keyTyped();
+    // A key was typed in the form (into this object): what is waiting waits a full quiet again.
+    void keyTyped(const QObject* into);
     // The scene as it is now, told at once.
     void describeScene();
     QString sceneNow() const;

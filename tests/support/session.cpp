@@ -27,7 +27,10 @@ Session::Session(rt::Pacing pacing) {
     clock_ = clock.get();
     runtime_ = std::make_unique<rt::Runtime>(std::move(clock));
     runtime_->setOnEnd([] {});
-    runtime_->setOnAnnounce([this](const rt::Form&, const QString& text) { announcements_ << text; });
+    runtime_->setOnAnnounce([this](const rt::Form&, const QString& text) {
+        if (listening_)
+            announcements_ << text;
+    });
     setPacing(pacing);
 }
 

@@ -54,10 +54,13 @@ public:
     // Runs pending events and destroys unloaded windows.
     static void settle();
 
-    // What the forms announced to the screen reader, oldest first, since the last take.
+    // Keeps what the forms announce to the screen reader from now on (a long soak keeps nothing).
+    void listen() { listening_ = true; }
+    // What the forms announced, oldest first, since the last take.
     QStringList takeAnnouncements();
 
 private:
+    bool listening_ = false;
     QStringList announcements_;
     rt::ManualClock* clock_;
     std::unique_ptr<rt::Runtime> runtime_;

@@ -34,9 +34,8 @@ namespace {
 // What a screen reader hears, beside the design: its short lines, which a screen reader passes
 // over as the window opens, in one sentence.
 rt::Description heard() {
-    const QString lines =
-        "Kinetra 1.0, para Windows 95. Este programa ha sido desarrollado por el Equipo de Kinetra.";
-    return {.window = lines, .opening = lines};
+    return {.window =
+                "Kinetra 1.0, para Windows 95. Este programa ha sido desarrollado por el Equipo de Kinetra."};
 }
 } // namespace
 

@@ -38,7 +38,6 @@ rt::Description heard() {
     return {
         .names = {{"Label2", "Este programa ha sido realizado por el Equipo de Kinetra."}},
         .window = about,
-        .opening = about,
     };
 }
 } // namespace

@@ -64,7 +64,7 @@ rt::Description heard() {
     const QString address =
         "Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
         "colaboraciones: https://github.com/kinetra/kinetra";
-    return {.window = address, .opening = address};
+    return {.window = address};
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -380,7 +381,8 @@ private:
     }
 };
 
-// The announcements' label, a notification.
+// The announcements' label, a notification. It is known as a child of the application, not of
+// its window: Orca 43 read the whole dialog again before each notification shown inside it.
 class AnnouncementAccessible final : public QAccessibleWidget {
 public:
     explicit AnnouncementAccessible(AnnouncementView* view)
@@ -390,6 +392,7 @@ public:
             return static_cast<AnnouncementView*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 
 // A form's window: the main window is a frame, a form shown above another a dialog, which a

@@ -83,6 +83,7 @@ rt::Description heard() {
                 {"Image1", "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1"},
             },
         .opening = "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1.",
+        .numbers = {"Text1", "Text2", "Text3", "Text4"},
         .watches =
             {
                 {"Text2",

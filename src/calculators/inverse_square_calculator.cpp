@@ -31,6 +31,7 @@ void InverseSquareCalculator::announce(rt::Description& description, const QStri
                                                   : QString();
                                    }});
     description.presses.push_back(Cleared("Command3"));
+    description.numbers = {"Text1", "Text2", "Text3"};
 }
 
 void InverseSquareCalculator::recompute() {

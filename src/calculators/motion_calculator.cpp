@@ -136,6 +136,7 @@ rt::Description heard() {
             "t al cuadrado.",
         .tabOrder = {"Check1", "Check2", "Check3", "Check4", "text2", "text3", "text4", "text5", "text6",
                      "Text7", "text1", "Text12", "Command1", "Command2", "Command4"},
+        .numbers = {"text2", "text3", "text4", "text5", "text6"},
         .watches =
             {
                 {"text1",

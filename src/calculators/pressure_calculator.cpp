@@ -54,6 +54,7 @@ rt::Description heard() {
                 {"Image1", "Fórmula: P igual a F dividido entre S"},
             },
         .opening = "Fórmula: P igual a F dividido entre S.",
+        .numbers = {"Text1", "Text2", "Text3"},
         .watches =
             {
                 Announced("Text3", "Presión", "pascales"),

@@ -64,6 +64,7 @@ rt::Description heard() {
                 {"Image1", "Fórmula: V igual a V cero más a por incremento de t"},
             },
         .opening = "Fórmula: V igual a V cero más a por incremento de t.",
+        .numbers = {"Text1", "Text2", "Text3"},
         .watches = {Announced("Text4", "Velocidad final", "metros por segundo")},
         .presses = {Cleared("Command3")},
     };

@@ -52,6 +52,7 @@ rt::Description heard() {
                 {"Image1", "Fórmula: el peso es igual a la masa por la gravedad"},
             },
         .opening = "Fórmula: el peso es igual a la masa por la gravedad, 9,8 metros por segundo al cuadrado.",
+        .numbers = {"Text1"},
         .watches = {Announced("Text2", "Peso resultante", "newtons")},
         .presses = {Cleared("Command3")},
     };

@@ -138,6 +138,8 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
     applyColors(edit_, d);
     if (!d.accessible.isEmpty())
         edit_->setAccessibleName(d.accessible);
+    QObject::connect(edit_, &QLineEdit::textEdited, form.context(),
+                     [this](const QString& text) { form_.typed(name_, text); });
     if (d.handler)
         QObject::connect(edit_, &FieldEdit::doubleClicked, form.context(),
                          [this, handler = d.handler] { raise(handler); });

@@ -56,6 +56,9 @@ struct Description {
     QString opening;         // told once the form has opened
     QStringList tabOrder;    // the focus order in reading order, where the design's does not read well
     QStringList menuButtons; // buttons that open a menu
+    // Fields that take a number: a text typed there that is none is told ("«7x» no es un
+    // número."), once the student has stopped typing.
+    QStringList numbers;
     std::vector<Watch> watches;
     std::vector<Press> presses;
     // An animation: the scene that does not change, what it shows at first, its phases in order

@@ -220,6 +220,11 @@ void Form::told(const QString& control, const QString& text) {
         narrator_->changed(control, text);
 }
 
+void Form::typed(const QString& control, const QString& text) {
+    if (narrator_)
+        narrator_->typed(control, text);
+}
+
 void Form::keyTyped(const QObject* into) {
     if (narrator_)
         narrator_->keyTyped(into);

@@ -103,6 +103,7 @@ public:
     // For the runtime's controls: a control's text (a check box's value) changed by the program
     // (a check box's by the user too), and a key typed in the form.
     void told(const QString& control, const QString& text);
+    void typed(const QString& control, const QString& text);
     void keyTyped(const QObject* into);
     // The form takes input: it is loaded and no modal form or box lies above it.
     bool takesInput() const;

@@ -2,6 +2,7 @@
 #include "runtime/narrator.h"
 
 #include "runtime/form.h"
+#include "runtime/number_text.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
@@ -184,6 +185,19 @@ void Narrator::changed(const QString& control, const QString& text) {
         } else {
             post(int(i), said);
         }
+    }
+}
+
+void Narrator::typed(const QString& control, const QString& text) {
+    const int index = int(form_.description().numbers.indexOf(control));
+    if (index < 0)
+        return;
+    const int source = numberSource + index;
+    if (text.isEmpty() || kinetra::NumberFromText(text.toStdString())) {
+        pending_.erase(source);
+        spoken_.erase(source);
+    } else {
+        post(source, QStringLiteral("«%1» no es un número.").arg(text));
     }
 }
 

@@ -37,6 +37,8 @@ public:
     // The program wrote a watched control's text (a check box's value as "1" or "0").
     void changed(const QString& control, const QString& text);
     void pressed(const QString& control);
+    // The student typed this text into a field.
+    void typed(const QString& control, const QString& text);
     // After each of the form's events: the animation's phases reached.
     void afterEvent();
     // A key was typed in the form (into this object): what is waiting waits a full quiet again.
@@ -56,9 +58,11 @@ private:
     QWidget* window_;
     AnnouncementView* view_ = nullptr;
     int slot_;
-    std::map<int, QString> pending_; // by source: -1 the opening, else the watch's index
-    std::map<int, QString> spoken_;  // what each source said last
-    size_t phase_ = 0;               // the next phase to reach
+    // By source: -1 the opening, a watch's index, or numberSource plus a number field's index.
+    static constexpr int numberSource = 1000;
+    std::map<int, QString> pending_;
+    std::map<int, QString> spoken_; // what each source said last
+    size_t phase_ = 0;              // the next phase to reach
 };
 
 // Tells the runtime of every key typed and of the kind of the latest input (keyboard or mouse).

@@ -277,6 +277,36 @@ private Q_SLOTS:
         QCOMPARE(heard(), QStringList{"Peso resultante: 120981 newtons."});
     }
 
+    // A text typed that is no number is told once, a quiet second after the last key; the
+    // result stays as it was, and is told again once a number is typed.
+    void notANumber_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("weight") << formIndex("Form3") << "Text1";
+        QTest::newRow("newton") << formIndex("Form21") << "Text3";
+        QTest::newRow("motion") << formIndex("Form8") << "text4";
+    }
+    void notANumber() {
+        QFETCH(int, form);
+        QFETCH(QString, field);
+        rt::Form& shown = everyForm()[size_t(form)].second(*session);
+        session->advance(1045);
+        heard();
+        QVERIFY(test::type(edit(shown, qPrintable(field)), "7x"));
+        session->advance(1044);
+        QCOMPARE(heard(), QStringList());
+        session->advance(1);
+        QCOMPARE(heard(), QStringList{"«7x» no es un número."});
+        session->advance(5000);
+        QCOMPARE(heard(), QStringList());
+        // Corrected before it was told: nothing is told.
+        QVERIFY(test::type(edit(shown, qPrintable(field)), "7y"));
+        QVERIFY(test::type(edit(shown, qPrintable(field)), "7"));
+        session->advance(5000);
+        for (const QString& told : heard())
+            QVERIFY2(!told.contains("no es un número"), qPrintable(told));
+    }
+
     void clearButtons_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("field");

@@ -128,8 +128,6 @@ rt::Description heard() {
                 {"Text7", "Posición alcanzada, en metros"},
                 {"text1", "Posición alcanzada, en kilómetros"},
                 {"Text12", "Ecuación del movimiento"},
-                {"Image1", "Fórmula: x igual a x cero más v cero por incremento de t, más un medio de a por "
-                           "incremento de t al cuadrado"},
             },
         .opening =
             "Fórmula: x igual a x cero más v cero por incremento de t, más un medio de a por incremento de "

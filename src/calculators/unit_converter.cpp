@@ -6,7 +6,6 @@
 #include "runtime/number_text.h"
 
 #include <QStringList>
-
 #include <array>
 
 namespace kinetra {

@@ -66,7 +66,7 @@ rt::Description heard() {
         {
             // A third of the way down.
             {[](const rt::Form& f) { return f.image("Image1").top() >= 1200; },
-             "El cuerpo cae hacia el suelo."},
+             "El cuerpo cae cada vez más deprisa."},
             {[](const rt::Form& f) { return shown(f, "Image2"); },
              "El cuerpo ha llegado al suelo. Fin de la animación."},
         },

@@ -405,6 +405,7 @@ private Q_SLOTS:
             QVERIFY(test::type(form, "Primera carga", "1"));
             QVERIFY(test::type(form, "Segunda carga", "1"));
             QVERIFY(test::type(form, "Distancia", "0"));
+            form.textBox("Text1").widget()->setFocus(); // the distance is tested once left
             session->advance(1540);
             QCOMPARE(test::messageBoxCount(), 1);
             session->advance(3000); // nothing is told over the box
@@ -439,8 +440,10 @@ private Q_SLOTS:
                                                     "después del fin del trayecto. X es la distancia "
                                                     "recorrida desde X cero.";
         const int fall = formIndex("Form12");
-        // 360 + 30 x 28 = 1200 twips at the 28th tick, 1540 ms; the dome at 3300 ms.
-        QTest::newRow("free fall, a third of the way") << fall << 1540 << "El cuerpo cae hacia el suelo.";
+        // From rest, a twip faster at each tick: 360 + 41 x 42 / 2 = 1221 twips, past 1200, at the
+        // 41st tick, 2255 ms; the dome at 3300 ms.
+        QTest::newRow("free fall, a third of the way")
+            << fall << 2255 << "El cuerpo cae cada vez más deprisa.";
         QTest::newRow("free fall, landed")
             << fall << 3300 << "El cuerpo ha llegado al suelo. Fin de la animación.";
         const int velocity = formIndex("Form16");
@@ -466,7 +469,7 @@ private Q_SLOTS:
                                        "acabas de observar, puedes ver el "
                                        "efecto que conlleva a que varias cargas se rechacen entre ellas, "
                                        "como consecuencia de que tienen "
-                                       "misma carga (positiva).";
+                                       "la misma carga (positiva).";
         QTest::newRow("newton, end") << formIndex("Form22") << 4510
                                      << "Las masas se han acercado hasta tocarse. La fuerza F sobre M apunta "
                                         "a la derecha y la fuerza F prima "
@@ -553,9 +556,9 @@ private Q_SLOTS:
         QVERIFY(test::click(motion, "Caída libre"));
         session->advance(2980); // to 4025 ms: the amber light at 3025 ms is not told
         const QStringList told = heard();
-        QCOMPARE(told.size(), 2); // the free fall's opening, and its fall at 1045 + 1540 ms
+        QCOMPARE(told.size(), 2); // the free fall's opening, and its fall at 1045 + 2255 ms
         QVERIFY(told.front().startsWith("Escena: el suelo"));
-        QCOMPARE(told.back(), QString("El cuerpo cae hacia el suelo."));
+        QCOMPARE(told.back(), QString("El cuerpo cae cada vez más deprisa."));
     }
 
     // --- keys -----------------------------------------------------------------------------------

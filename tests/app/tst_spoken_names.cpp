@@ -28,8 +28,8 @@ void unnamed(QAccessibleInterface* node, QStringList& found) {
         return;
     const QAccessible::Role role = node->role();
     const bool operated = role == QAccessible::Button || role == QAccessible::ButtonMenu ||
-                          role == QAccessible::CheckBox ||
-                          role == QAccessible::RadioButton || role == QAccessible::EditableText;
+                          role == QAccessible::CheckBox || role == QAccessible::RadioButton ||
+                          role == QAccessible::EditableText;
     if (operated && !spoken(node->text(QAccessible::Name)))
         found << QStringLiteral("%1 \"%2\" (%3)")
                      .arg(int(role))

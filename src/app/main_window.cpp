@@ -74,7 +74,21 @@ rt::FormDesign MainWindow::design() {
     };
 }
 
-MainWindow::MainWindow() : Form(design()) {}
+namespace {
+// What a screen reader hears, beside the design.
+rt::Description heard() {
+    return {
+        .names =
+            {
+                {"Command5", "M.R.U.A", "Movimiento rectilíneo uniformemente acelerado"},
+                {"mnu2", "Autor, Ayuda y Acerca de"},
+            },
+        .menuButtons = {"Command11"},
+    };
+}
+} // namespace
+
+MainWindow::MainWindow() : Form(design(), heard()) {}
 
 void MainWindow::load() {
     menu("mnu2").setVisible(false);

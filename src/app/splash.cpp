@@ -30,7 +30,16 @@ rt::FormDesign Splash::design() {
     };
 }
 
-Splash::Splash() : Form(design()) {}
+namespace {
+// What a screen reader hears, beside the design: its short lines, which a screen reader passes
+// over as the window opens, in one sentence.
+rt::Description heard() {
+    return {.window =
+                "Kinetra 1.0, para Windows 95. Este programa ha sido desarrollado por el Equipo de Kinetra."};
+}
+} // namespace
+
+Splash::Splash() : Form(design(), heard()) {}
 
 void Splash::handOver() {
     unload();

@@ -21,16 +21,38 @@
 //  8. "Volver" unloads the calculator; opening it again starts from its design state.
 
 #include "runtime/arithmetic.h"
+#include "runtime/description.h"
 #include "runtime/design.h"
 #include "runtime/field_text.h"
 #include "runtime/form.h"
 #include "runtime/number_text.h"
+#include "runtime/spoken_number.h"
 
 #include <QString>
 #include <initializer_list>
 #include <optional>
 
 namespace kinetra {
+
+// A value as the calculators' descriptions say it: the number in words, then its unit.
+inline QString spokenValue(const QString& text, const QString& unit) {
+    return rt::spokenNumber(text) + QLatin1Char(' ') + unit;
+}
+
+// A field whose every write by the tick is told as "<what>: <value> <unit>."; emptied, it says
+// nothing.
+inline rt::Description::Watch Announced(const QString& field, const QString& what, const QString& unit) {
+    return {field, [what, unit](const rt::Form&, const QString& text) {
+                return text.isEmpty() ? QString()
+                                      : what + QStringLiteral(": ") + spokenValue(text, unit) + '.';
+            }};
+}
+
+// The clear button's announcement.
+inline rt::Description::Press Cleared(const QString& button,
+                                      const QString& text = QStringLiteral("Datos borrados.")) {
+    return rt::Says(button, text);
+}
 
 class Calculator : public rt::Form {
 protected:

@@ -59,7 +59,28 @@ InverseSquareCalculator::Law CoulombCalculator::law() {
     };
 }
 
-CoulombCalculator::CoulombCalculator() : InverseSquareCalculator(design(), law()) {}
+namespace {
+// What a screen reader says of the form, beside its design.
+rt::Description heard() {
+    rt::Description d{
+        .names =
+            {
+                {"Text1", "Primera carga, en culombios"},
+                {"Text2", "Segunda carga, en culombios"},
+                {"Text3", "Distancia, en metros"},
+                {"Text4", "Fuerza resultante, en newtons"},
+                {"Image1", "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado"},
+            },
+        .opening =
+            "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado, con K igual a 9 por 10 "
+            "elevado a 9.",
+    };
+    InverseSquareCalculator::announce(d, "las cargas se repelen", "las cargas se atraen");
+    return d;
+}
+} // namespace
+
+CoulombCalculator::CoulombCalculator() : InverseSquareCalculator(design(), law(), heard()) {}
 
 void CoulombCalculator::explain() {
     show<CoulombVisualisation>();

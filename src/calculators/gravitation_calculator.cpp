@@ -61,7 +61,32 @@ InverseSquareCalculator::Law GravitationCalculator::law() {
     };
 }
 
-GravitationCalculator::GravitationCalculator() : InverseSquareCalculator(design(), law()) {}
+namespace {
+// What a screen reader says of the form, beside its design. The design's focus order runs
+// backwards from the clear button; the form reads from its first mass down to the force, then
+// its buttons.
+rt::Description heard() {
+    rt::Description d{
+        .names =
+            {
+                {"Text1", "Primera masa, en kilogramos"},
+                {"Text2", "Segunda masa, en kilogramos"},
+                {"Text3", "Distancia, en metros"},
+                {"Text4", "Fuerza resultante, en newtons"},
+                {"Image1", "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"},
+            },
+        .opening =
+            "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado, con G igual a 6,67 por "
+            "10 elevado a menos 11.",
+        .tabOrder = {"Text1", "Text2", "Text3", "Text4", "Command1", "Command3", "Command2"},
+    };
+    // The masses attract each other: the force is positive.
+    InverseSquareCalculator::announce(d, QString(), QString());
+    return d;
+}
+} // namespace
+
+GravitationCalculator::GravitationCalculator() : InverseSquareCalculator(design(), law(), heard()) {}
 
 void GravitationCalculator::explain() {
     show<GravitationVisualisation>();

@@ -62,7 +62,57 @@ rt::FormDesign HeatCalculator::design() {
     };
 }
 
-HeatCalculator::HeatCalculator() : Calculator(design()) {}
+namespace {
+// A material's name as the announcement says it: "del agua", "de la plata".
+QString ofMaterial(const QString& item) {
+    const QString name = item.section(QLatin1Char(':'), 0, 0).toLower();
+    const bool feminine = name == QLatin1String("glicerina") || name == QLatin1String("plata");
+    return (feminine ? QStringLiteral("de la ") : QStringLiteral("del ")) + name;
+}
+
+// What a screen reader says of the form, beside its design.
+rt::Description heard() {
+    return {
+        .names =
+            {
+                {"Text1", "Masa del cuerpo, en kilogramos"},
+                {"Text2", "Calor específico, en julios por kilogramo y grado"},
+                {"Text3", "Temperatura final, en kelvin"},
+                {"Text4", "Temperatura inicial, en kelvin"},
+                {"Text5", "Energía cedida o captada, en julios"},
+                {"Image1", "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1"},
+            },
+        .opening = "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1.",
+        .numbers = {"Text1", "Text2", "Text3", "Text4"},
+        .watches =
+            {
+                {"Text2",
+                 [](const rt::Form& form, const QString& heat) {
+                     const int index = form.comboBox("Combo1").listIndex();
+                     if (heat.isEmpty() || index < 0)
+                         return QString();
+                     return QStringLiteral("Calor específico ") +
+                            ofMaterial(form.comboBox("Combo1").list(index)) + QStringLiteral(": ") +
+                            spokenValue(heat, QStringLiteral("julios por kilogramo y grado")) + '.';
+                 }},
+                {"Text5",
+                 [](const rt::Form&, const QString& energy) {
+                     if (energy.isEmpty())
+                         return QString();
+                     const QString sense =
+                         energy.startsWith(QLatin1Char('-')) ? QStringLiteral("; el cuerpo cede calor")
+                         : energy == QLatin1String("0")      ? QString()
+                                                             : QStringLiteral("; el cuerpo capta calor");
+                     return QStringLiteral("Energía: ") + spokenValue(energy, QStringLiteral("julios")) +
+                            sense + '.';
+                 }},
+            },
+        .presses = {Cleared("Command3", "Datos borrados; ningún material elegido.")},
+    };
+}
+} // namespace
+
+HeatCalculator::HeatCalculator() : Calculator(design(), heard()) {}
 
 void HeatCalculator::load() {
     for (const physics::Material& material : physics::materials)

@@ -8,8 +8,31 @@
 
 namespace kinetra {
 
-InverseSquareCalculator::InverseSquareCalculator(const rt::FormDesign& design, Law law)
-    : Calculator(design), law_(std::move(law)) {}
+InverseSquareCalculator::InverseSquareCalculator(const rt::FormDesign& design, Law law,
+                                                 rt::Description description)
+    : Calculator(design, std::move(description)), law_(std::move(law)) {}
+
+void InverseSquareCalculator::announce(rt::Description& description, const QString& repel,
+                                       const QString& attract) {
+    description.watches.push_back({"Text4", [repel, attract](const rt::Form&, const QString& force) {
+                                       if (force.isEmpty())
+                                           return QString();
+                                       const QString sense = force.startsWith(QLatin1Char('-')) ? attract
+                                                             : force == QLatin1String("0")      ? QString()
+                                                                                                : repel;
+                                       return QStringLiteral("Fuerza resultante: ") +
+                                              spokenValue(force, QStringLiteral("newtons")) +
+                                              (sense.isEmpty() ? QString() : QStringLiteral("; ") + sense) +
+                                              '.';
+                                   }});
+    description.watches.push_back({"Text3", [](const rt::Form&, const QString& distance) {
+                                       return distance.isEmpty()
+                                                  ? QStringLiteral("Se ha borrado la distancia.")
+                                                  : QString();
+                                   }});
+    description.presses.push_back(Cleared("Command3"));
+    description.numbers = {"Text1", "Text2", "Text3"};
+}
 
 void InverseSquareCalculator::recompute() {
     compute({"Text4"}, [this] {

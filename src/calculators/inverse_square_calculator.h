@@ -20,8 +20,15 @@ protected:
         QString title; // empty: the program's title
     };
 
-    InverseSquareCalculator(const rt::FormDesign& design, Law law);
+    InverseSquareCalculator(const rt::FormDesign& design, Law law, rt::Description description);
 
+public:
+    // The announcements both share: the force written, with what its sign means (`repel` for a
+    // positive force, `attract` for a negative one), the distance emptied after its message box,
+    // and the clear button.
+    static void announce(rt::Description& description, const QString& repel, const QString& attract);
+
+protected:
     // Timer1: the force tick.
     void recompute();
     // The clear button: the four fields, in order.

@@ -102,7 +102,72 @@ rt::FormDesign MotionCalculator::design() {
     };
 }
 
-MotionCalculator::MotionCalculator() : Calculator(design()) {}
+namespace {
+// An option's announcements: the value it fixes, and the field free again.
+rt::Description::Watch Option(const QString& box, const QString& fixed, const QString& freed) {
+    return {box, [fixed, freed](const rt::Form&, const QString& value) {
+                return value == QLatin1String("1") ? fixed : freed;
+            }};
+}
+
+// What a screen reader says of the form, beside its design. The design's focus order visits the
+// kilometre result among the inputs; the form reads from its options through the inputs, in the
+// formula's order, to the results and then its buttons.
+rt::Description heard() {
+    return {
+        .names =
+            {
+                {"Check1", "Caída libre"},
+                {"text2", "Velocidad inicial, en metros por segundo"},
+                {"text3", "Abscisa inicial, en metros"},
+                {"text4", "Aceleración, en metros por segundo al cuadrado"},
+                {"Frame2", "Tiempos inicial y final"},
+                {"text5", "Tiempo inicial, en segundos"},
+                {"text6", "Tiempo final, en segundos"},
+                {"Text7", "Posición alcanzada, en metros"},
+                {"text1", "Posición alcanzada, en kilómetros"},
+                {"Text12", "Ecuación del movimiento"},
+            },
+        .opening =
+            "Fórmula: x igual a x cero más v cero por incremento de t, más un medio de a por incremento de "
+            "t al cuadrado.",
+        .tabOrder = {"Check1", "Check2", "Check3", "Check4", "text2", "text3", "text4", "text5", "text6",
+                     "Text7", "text1", "Text12", "Command1", "Command2", "Command4"},
+        .numbers = {"text2", "text3", "text4", "text5", "text6"},
+        .watches =
+            {
+                {"text1",
+                 [](const rt::Form& form, const QString& kilometres) {
+                     if (kilometres.isEmpty())
+                         return QString();
+                     return QStringLiteral("Posición alcanzada: ") +
+                            spokenValue(form.textBox("Text7").text(), QStringLiteral("metros")) +
+                            QStringLiteral(", es decir, ") +
+                            spokenValue(kilometres, QStringLiteral("kilómetros")) + '.';
+                 }},
+                {"Text12",
+                 [](const rt::Form& form, const QString& equation) {
+                     if (equation.isEmpty())
+                         return QString();
+                     return MotionCalculator::spokenEquation(
+                         form.textBox("text3").text(), form.textBox("text2").text(),
+                         form.textBox("text4").text(), form.textBox("text5").text());
+                 }},
+                Option("Check1", "Caída libre: aceleración fijada en 9,8 metros por segundo al cuadrado.",
+                       "Aceleración de nuevo editable."),
+                Option("Check2", "Sin velocidad inicial: velocidad inicial fijada en 0.",
+                       "Velocidad inicial de nuevo editable."),
+                Option("Check3", "Sin abscisa inicial: abscisa inicial fijada en 0.",
+                       "Abscisa inicial de nuevo editable."),
+                Option("Check4", "Sin tiempo inicial: tiempo inicial fijado en 0.",
+                       "Tiempo inicial de nuevo editable."),
+            },
+        .presses = {Cleared("Command4", "Datos borrados; opciones desmarcadas.")},
+    };
+}
+} // namespace
+
+MotionCalculator::MotionCalculator() : Calculator(design(), heard()) {}
 
 // Every 1.5 s, once all five inputs hold numbers: the abscissa reached, in metres, and the
 // kilometres read back from the metre text, so from its 15 significant digits. Both, or
@@ -142,6 +207,26 @@ QString MotionCalculator::equation(const QString& initialAbscissa, const QString
     if (v0 == zero)
         return x0 + " + " + a + " / 2" + " .(t- " + t0 + " )^2 ";
     return x0 + " + " + v0 + " .( t - " + t0 + " ) " + " + " + a + " / 2" + " .(t- " + t0 + " )^2";
+}
+
+QString MotionCalculator::spokenEquation(const QString& initialAbscissa, const QString& initialVelocity,
+                                         const QString& acceleration, const QString& initialTime) {
+    if (initialAbscissa.isEmpty() || initialVelocity.isEmpty() || acceleration.isEmpty() ||
+        initialTime.isEmpty())
+        return {};
+    const QString zero = QStringLiteral("0");
+    // t less the initial time, or t alone from a start at zero.
+    const QString elapsed = initialTime == zero ? QStringLiteral("t")
+                                                : QStringLiteral("t menos ") + rt::spokenNumber(initialTime);
+    const QString half = rt::spokenNumber(acceleration) + QStringLiteral(" medios por ") + elapsed +
+                         QStringLiteral(" al cuadrado");
+    QString words = QStringLiteral("x igual a ");
+    if (initialAbscissa != zero)
+        words += rt::spokenNumber(initialAbscissa) + QStringLiteral(" más ");
+    if (initialVelocity != zero)
+        words +=
+            rt::spokenNumber(initialVelocity) + QStringLiteral(" por ") + elapsed + QStringLiteral(", más ");
+    return words + half + '.';
 }
 
 void MotionCalculator::freeFallOption() {

@@ -17,6 +17,10 @@ public:
     // counts as zero and drops its term.
     static QString equation(const QString& initialAbscissa, const QString& initialVelocity,
                             const QString& acceleration, const QString& initialTime);
+    // The same equation in words, as a screen reader says it, with the same terms dropped:
+    // "x igual a 5 más 3 por t menos 1, más 9,8 medios por t menos 1 al cuadrado."
+    static QString spokenEquation(const QString& initialAbscissa, const QString& initialVelocity,
+                                  const QString& acceleration, const QString& initialTime);
 
 private:
     void positionTick();

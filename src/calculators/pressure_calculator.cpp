@@ -42,7 +42,31 @@ rt::FormDesign PressureCalculator::design() {
     };
 }
 
-PressureCalculator::PressureCalculator() : Calculator(design()) {}
+namespace {
+// What a screen reader says of the form, beside its design.
+rt::Description heard() {
+    return {
+        .names =
+            {
+                {"Text1", "Fuerza, en newtons"},
+                {"Text2", "Superficie, en metros cuadrados"},
+                {"Text3", "Presión, en pascales"},
+                {"Image1", "Fórmula: P igual a F dividido entre S"},
+            },
+        .opening = "Fórmula: P igual a F dividido entre S.",
+        .numbers = {"Text1", "Text2", "Text3"},
+        .watches =
+            {
+                Announced("Text3", "Presión", "pascales"),
+                Announced("Text1", "Fuerza calculada", "newtons"),
+                Announced("Text2", "Superficie calculada", "metros cuadrados"),
+            },
+        .presses = {Cleared("Command2")},
+    };
+}
+} // namespace
+
+PressureCalculator::PressureCalculator() : Calculator(design(), heard()) {}
 
 // Whether force and surface are empty is read once; the pressure is read where a branch
 // tests it. Each tick writes at most one field, and a branch that cannot compute leaves the

@@ -3,7 +3,9 @@
 #include "calculators/unit_converter.h"
 
 #include "calculators/physics/conversions.h"
+#include "runtime/number_text.h"
 
+#include <QStringList>
 #include <array>
 
 namespace kinetra {
@@ -105,7 +107,78 @@ rt::FormDesign UnitConverter::design() {
     };
 }
 
-UnitConverter::UnitConverter() : Calculator(design()) {}
+namespace {
+// One row of the converter as a screen reader hears it: its quantity, the field on each side and
+// its unit in words.
+struct Row {
+    const char* quantity; // "la velocidad"
+    const char* left;
+    const char* leftUnit;
+    const char* right;
+    const char* rightUnit;
+};
+const Row spokenRows[] = {
+    {"la velocidad", "Text1", "kilómetros por hora", "Text8", "metros por segundo"},
+    {"la fuerza", "Text2", "kilopondios", "Text9", "newtons"},
+    {"la presión", "Text3", "atmósferas", "Text10", "pascales"},
+    {"la temperatura", "Text4", "grados Celsius", "Text11", "kelvin"},
+};
+
+// A field written by its row's conversion: "100 kilómetros por hora son 27,7777777777778 metros
+// por segundo."
+rt::Description::Watch Converted(const char* field, const char* fieldUnit, const char* source,
+                                 const char* sourceUnit) {
+    return {field,
+            [source = QString::fromUtf8(source), sourceUnit = QString::fromUtf8(sourceUnit),
+             fieldUnit = QString::fromUtf8(fieldUnit)](const rt::Form& form, const QString& converted) {
+                if (converted.isEmpty())
+                    return QString();
+                return spokenValue(form.textBox(source).text(), sourceUnit) + QStringLiteral(" son ") +
+                       spokenValue(converted, fieldUnit) + '.';
+            }};
+}
+
+// "Convertir" pressed: the rows whose one filled side is no number cannot be converted.
+QString refusals(const rt::Form& form) {
+    QStringList said;
+    for (const Row& row : spokenRows) {
+        const QString left = form.textBox(row.left).text(), right = form.textBox(row.right).text();
+        if (left.isEmpty() == right.isEmpty())
+            continue;
+        const QString source = left.isEmpty() ? right : left;
+        if (!kinetra::NumberFromText(source.toStdString()))
+            said << QStringLiteral("No se puede convertir %1: «%2» no es un número.")
+                        .arg(QString::fromUtf8(row.quantity), source);
+    }
+    return said.join(QLatin1Char(' '));
+}
+
+// What a screen reader says of the form, beside its design.
+rt::Description heard() {
+    const QString how = QStringLiteral("Se convierte con el botón Convertir.");
+    rt::Description d{
+        .names =
+            {
+                {"Text1", "Velocidad en kilómetros por hora", how},
+                {"Text8", "Velocidad en metros por segundo", how},
+                {"Text2", "Fuerza en kilopondios", how},
+                {"Text9", "Fuerza en newtons", how},
+                {"Text3", "Presión en atmósferas", how},
+                {"Text10", "Presión en pascales", how},
+                {"Text4", "Temperatura en grados Celsius", how},
+                {"Text11", "Temperatura en kelvin", how},
+            },
+        .presses = {{"Command1", refusals}, Cleared("Command2")},
+    };
+    for (const Row& row : spokenRows) {
+        d.watches.push_back(Converted(row.right, row.rightUnit, row.left, row.leftUnit));
+        d.watches.push_back(Converted(row.left, row.leftUnit, row.right, row.rightUnit));
+    }
+    return d;
+}
+} // namespace
+
+UnitConverter::UnitConverter() : Calculator(design(), heard()) {}
 
 void UnitConverter::convert() {
     timer("Timer1").setEnabled(true);

@@ -51,7 +51,27 @@ rt::FormDesign VelocityCalculator::design() {
     };
 }
 
-VelocityCalculator::VelocityCalculator() : Calculator(design()) {}
+namespace {
+// What a screen reader says of the form, beside its design.
+rt::Description heard() {
+    return {
+        .names =
+            {
+                {"Text1", "Velocidad inicial, en metros por segundo"},
+                {"Text2", "Aceleración, en metros por segundo al cuadrado"},
+                {"Text3", "Tiempo, en segundos"},
+                {"Text4", "Velocidad final, en metros por segundo"},
+                {"Image1", "Fórmula: V igual a V cero más a por incremento de t"},
+            },
+        .opening = "Fórmula: V igual a V cero más a por incremento de t.",
+        .numbers = {"Text1", "Text2", "Text3"},
+        .watches = {Announced("Text4", "Velocidad final", "metros por segundo")},
+        .presses = {Cleared("Command3")},
+    };
+}
+} // namespace
+
+VelocityCalculator::VelocityCalculator() : Calculator(design(), heard()) {}
 
 // The velocity reached, once all three values are typed; nothing while one of them is missing.
 void VelocityCalculator::tick() {

@@ -41,7 +41,25 @@ rt::FormDesign WeightCalculator::design() {
     };
 }
 
-WeightCalculator::WeightCalculator() : Calculator(design()) {}
+namespace {
+// What a screen reader says of the form, beside its design.
+rt::Description heard() {
+    return {
+        .names =
+            {
+                {"Text1", "Masa, en kilogramos"},
+                {"Text2", "Peso resultante, en newtons"},
+                {"Image1", "Fórmula: el peso es igual a la masa por la gravedad"},
+            },
+        .opening = "Fórmula: el peso es igual a la masa por la gravedad, 9,8 metros por segundo al cuadrado.",
+        .numbers = {"Text1"},
+        .watches = {Announced("Text2", "Peso resultante", "newtons")},
+        .presses = {Cleared("Command3")},
+    };
+}
+} // namespace
+
+WeightCalculator::WeightCalculator() : Calculator(design(), heard()) {}
 
 // The weight of the mass typed, or nothing while no mass is typed or it is no number.
 void WeightCalculator::tick() {

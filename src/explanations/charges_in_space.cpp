@@ -58,6 +58,26 @@ rt::FormDesign ChargesInSpace::design() {
     };
 }
 
-ChargesInSpace::ChargesInSpace() : Explanation(design()) {}
+namespace {
+// What a screen reader hears, beside the design: at the end, where the charges stand and the
+// page's closing paragraph.
+rt::Description heard() {
+    return Animation(
+        {}, "Escena: cuatro cargas positivas, Q1, Q2, Q3 y Q4, juntas en el centro.",
+        {
+            {[](const rt::Form& f) { return f.image("Image5").left() < 2880; },
+             "Escena: cuatro cargas positivas, Q1, Q2, Q3 y Q4, se alejan unas de otras hacia las "
+             "esquinas.",
+             false},
+            {[](const rt::Form& f) { return shown(f, "Label1"); },
+             "Las cuatro cargas se han alejado hacia las esquinas: Q1 arriba a la izquierda, Q2 "
+             "arriba a la derecha, Q3 abajo a la izquierda y Q4 abajo a la derecha. " +
+                 captionIn(ChargesInSpace::design(), "Label1")},
+        },
+        {});
+}
+} // namespace
+
+ChargesInSpace::ChargesInSpace() : Explanation(design(), heard()) {}
 
 } // namespace kinetra

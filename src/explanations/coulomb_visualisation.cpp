@@ -68,7 +68,32 @@ rt::FormDesign CoulombVisualisation::design() {
     };
 }
 
-CoulombVisualisation::CoulombVisualisation() : Explanation(design()) {}
+namespace {
+// What a screen reader hears, beside the design.
+rt::Description heard() {
+    return Animation(
+        {}, "Escena: dos cargas positivas juntas en el centro: Q a la izquierda y Q prima a la derecha.",
+        {
+            {[](const rt::Form& f) { return f.image("Image1").left() > 3240; },
+             "Escena: dos cargas positivas, Q y Q prima, se separan: Q hacia la izquierda y Q prima "
+             "hacia la derecha.",
+             false},
+            {[](const rt::Form& f) { return shown(f, "Label3"); },
+             "Las cargas se han separado hasta los extremos de la distancia d. La fuerza F sobre Q "
+             "apunta a la izquierda y la fuerza F prima sobre Q prima a la derecha: las cargas del "
+             "mismo signo se repelen."},
+        },
+        {
+            {"Image3", "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado"},
+            {"Image1", "carga positiva Q prima"},
+            {"Label4", "Q prima"},
+            {"Label1", "F prima"},
+            {"Label3", "distancia d"},
+        });
+}
+} // namespace
+
+CoulombVisualisation::CoulombVisualisation() : Explanation(design(), heard()) {}
 
 void CoulombVisualisation::more() {
     show<ChargesInSpace>();

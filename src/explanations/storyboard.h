@@ -24,6 +24,7 @@
 // "Repetir" unloads the form and shows it again, from its design state, for the same
 // opener; "Volver" unloads it.
 
+#include "runtime/description.h"
 #include "runtime/design.h"
 #include "runtime/form.h"
 
@@ -68,6 +69,21 @@ void play(rt::Form& form, const std::vector<Step>& steps, int tick);
 
 // A Timer row of a design whose ticks carry out these steps.
 rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, std::vector<Step> steps);
+
+// What a screen reader hears of an animation: the scene that stays, what it shows at first, and
+// its phases, the last one its end; "Repetir" is told as "Animación reiniciada.".
+rt::Description Animation(const QString& scene, const QString& start,
+                          std::vector<rt::Description::Phase> phases,
+                          std::vector<rt::Description::Name> names);
+// The states a phase is reached by.
+inline bool shown(const rt::Form& form, const char* control) {
+    return form.control(QString::fromLatin1(control))->visible();
+}
+inline bool running(const rt::Form& form, const char* timer) {
+    return form.timer(QString::fromLatin1(timer)).enabled();
+}
+// A caption of a design, as the design gives it.
+QString captionIn(const rt::FormDesign& design, const QString& control);
 
 // An explanation form: the buttons of the storyboard rules.
 class Explanation : public rt::Form {

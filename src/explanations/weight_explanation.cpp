@@ -39,6 +39,24 @@ rt::FormDesign WeightExplanation::design() {
     };
 }
 
-WeightExplanation::WeightExplanation() : Explanation(design()) {}
+namespace {
+// What a screen reader hears, beside the design.
+rt::Description heard() {
+    return {
+        .names =
+            {
+                {"Image3",
+                 "Un coche de 2000 kilogramos sobre el suelo; una flecha hacia abajo: su peso, P igual a "
+                 "19600 newtons."},
+                {"Image2", "Fórmula: P igual a m por g"},
+                {"Label2", "masa igual a 2000 kilogramos"},
+                {"Label3", "g igual a 9,8"},
+                {"Label4", "P igual a 19600 newtons"},
+            },
+    };
+}
+} // namespace
+
+WeightExplanation::WeightExplanation() : Explanation(design(), heard()) {}
 
 } // namespace kinetra

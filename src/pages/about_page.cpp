@@ -30,7 +30,19 @@ rt::FormDesign AboutPage::design() {
     };
 }
 
-AboutPage::AboutPage() : Form(design()) {}
+namespace {
+// What a screen reader hears, beside the design: the name, the version and the team in one
+// sentence, which the screen reader would pass over as short texts.
+rt::Description heard() {
+    const QString about = "Kinetra 1.0. Este programa ha sido realizado por el Equipo de Kinetra.";
+    return {
+        .names = {{"Label2", "Este programa ha sido realizado por el Equipo de Kinetra."}},
+        .window = about,
+    };
+}
+} // namespace
+
+AboutPage::AboutPage() : Form(design(), heard()) {}
 
 void AboutPage::back() {
     unload();

@@ -57,7 +57,18 @@ rt::FormDesign AuthorPage::design() {
     };
 }
 
-AuthorPage::AuthorPage() : Form(design()) {}
+namespace {
+// What a screen reader hears, beside the design: the address, whose short lines a screen reader
+// passes over as the window opens.
+rt::Description heard() {
+    const QString address =
+        "Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
+        "colaboraciones: https://github.com/kinetra/kinetra";
+    return {.window = address};
+}
+} // namespace
+
+AuthorPage::AuthorPage() : Form(design(), heard()) {}
 
 void AuthorPage::back() {
     unload();

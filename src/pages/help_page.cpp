@@ -62,7 +62,21 @@ rt::FormDesign HelpPage::design() {
     };
 }
 
-HelpPage::HelpPage() : Form(design()) {}
+namespace {
+// What a screen reader hears, beside the design.
+rt::Description heard() {
+    return {
+        .names =
+            {
+                {"Label2", "n E más y"},
+                {"Label5", "2345 por 10 elevado a 12"},
+                {"Label9", "metros por segundo"},
+            },
+    };
+}
+} // namespace
+
+HelpPage::HelpPage() : Form(design(), heard()) {}
 
 void HelpPage::back() {
     unload();

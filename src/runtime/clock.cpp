@@ -81,9 +81,10 @@ Scheduler::Moment::~Moment() {
         scheduler_.held_ = -1;
 }
 
-int Scheduler::add(Fire fire) {
+int Scheduler::add(Fire fire, bool timeline) {
     const int slot = nextSlot_++;
     slots_[slot].fire = std::move(fire);
+    slots_[slot].timeline = timeline;
     return slot;
 }
 
@@ -135,8 +136,10 @@ void Scheduler::setTieRank(int slot, int rank) {
 void Scheduler::wake() {
     const qint64 upTo = clock_->now();
     // A stall moves every timeline on together: each resumes where it stood, in step.
-    if (!queue_.empty() && upTo - queue_.begin()->first.due > stallLimit)
-        delayAll(upTo - queue_.begin()->first.due);
+    const auto earliest = std::find_if(queue_.begin(), queue_.end(),
+                                       [this](const auto& entry) { return slots_[entry.second].timeline; });
+    if (earliest != queue_.end() && upTo - earliest->first.due > stallLimit)
+        delayAll(upTo - earliest->first.due);
     while (!queue_.empty()) {
         auto first = queue_.begin();
         const int slot = first->second;

@@ -125,8 +125,10 @@ public:
     void setPacing(Pacing pacing) { pacing_ = pacing; }
     Pacing pacing() const { return pacing_; }
 
-    // A timer's slot: created once per Timer control, in creation order.
-    int add(Fire fire);
+    // A timer's slot: created once per Timer control, in creation order. A slot that is no
+    // timeline (a wait for quiet before an announcement) is moved on by a stall with the rest but
+    // does not measure it.
+    int add(Fire fire, bool timeline = true);
     void remove(int slot);
     // Starts a full period from now; a running slot is restarted.
     void start(int slot, int interval);
@@ -151,6 +153,7 @@ private:
         int period = 0;
         int rank = 0;
         bool running = false;
+        bool timeline = true;
         qint64 due = 0;
     };
     static Key key(const Slot& s, int slot) { return {s.due, s.rank, -slot}; }

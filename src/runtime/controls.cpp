@@ -136,7 +136,7 @@ void Control::on(Sender* sender, Signal signal, const Handler& handler) {
 // ---------------------------------------------------------------------------------------------
 
 TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
-    : Control(form, d), edit_(new FieldEdit(parent, true)) {
+    : Control(form, d), edit_(new FieldEdit(parent, true)), locked_(d.isLocked) {
     useFont(edit_, d);
     edit_->setText(d.caption);
     edit_->setReadOnly(d.isLocked);
@@ -144,6 +144,8 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
     applyColors(edit_, d);
     if (!d.accessible.isEmpty())
         edit_->setAccessibleName(d.accessible);
+    QObject::connect(edit_, &QLineEdit::textEdited, form.context(),
+                     [this](const QString& text) { form_.typed(name_, text); });
     if (d.handler)
         on(edit_, &FieldEdit::doubleClicked, d.handler);
     if (d.editHandler)
@@ -170,6 +172,7 @@ void TextBox::setText(const QString& text) {
     if (edit_->text() != text) {
         edit_->setText(text);
         edit_->setCursorPosition(0);
+        form_.told(name_, text);
     }
     edit_->programWrote();
 }
@@ -198,6 +201,19 @@ bool TextBox::hasFocus() const {
 
 void TextBox::setFocus() {
     edit_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TextBox::enabled() const {
+    return edit_->isEnabled() && !edit_->fixed();
+}
+
+void TextBox::setEnabled(bool enabled) {
+    if (enabled && !edit_->isEnabled()) {
+        edit_->setEnabled(true); // disabled by its design
+        return;
+    }
+    edit_->setFixed(!enabled);
+    edit_->setReadOnly(locked_ || !enabled);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -282,6 +298,8 @@ CheckBox::CheckBox(Form& form, const ControlDesign& d, QWidget* parent)
     box_->setEnabled(d.isEnabled);
     box_->setAccessibleName(spokenCaption(d.caption));
     on(box_, &QCheckBox::clicked, click_);
+    // Told once the handler is done; not at all if it unloaded the form.
+    QObject::connect(box_, &QCheckBox::clicked, form.context(), [this] { told(); });
     setUp(box_);
 }
 
@@ -307,6 +325,12 @@ void CheckBox::setValue(int value) {
         box_->setTristate(true);
     box_->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     raise(click_);
+    told();
+}
+
+void CheckBox::told() {
+    if (form_.loaded())
+        form_.told(name_, QString::number(value()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,11 +94,16 @@ public:
     // The field is where the keyboard types on its form (also while another window is active).
     bool hasFocus() const;
     void setFocus();
+    // A field disabled by a handler stays in the focus order, read-only and greyed, so that a
+    // screen reader still reaches it and reads the value it was fixed at.
+    bool enabled() const override;
+    void setEnabled(bool enabled) override;
 
 private:
     FieldEdit* edit_;
     bool marked_ = false;
     QPalette unmarked_;
+    bool locked_;
 };
 
 class Label final : public Control {
@@ -138,6 +143,7 @@ public:
     void setValue(int value);
 
 private:
+    void told();
     QCheckBox* box_;
     Handler click_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/form.h"
 
+#include "runtime/narrator.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
@@ -49,13 +50,15 @@ int frameKind(const FormDesign& d) {
 
 } // namespace
 
-Form::Form(const FormDesign& design) : design_(design), context_(std::make_unique<QObject>()) {
+Form::Form(const FormDesign& design, Description description)
+    : design_(design), description_(std::move(description)), context_(std::make_unique<QObject>()) {
     build();
 }
 
 Form::~Form() {
     controls_.clear();
     context_.reset();
+    narrator_.reset();
     if (window_)
         window_->deleteLater(); // it may still be inside the event that unloaded the form
 }
@@ -188,12 +191,12 @@ void Form::build() {
             label(d.labelName).nameField(*control(d.name)->widget());
 
     // Focus order: the listed controls take the focus in that order; others only by click.
-    if (!design_.tabOrder.isEmpty()) {
+    if (!tabOrder().isEmpty()) {
         for (const auto& c : controls_)
             if (c->widget() && c->widget()->focusPolicy() != Qt::NoFocus)
                 c->widget()->setFocusPolicy(Qt::ClickFocus);
         QWidget* previous = nullptr;
-        for (const QString& name : design_.tabOrder) {
+        for (const QString& name : tabOrder()) {
             QWidget* w = control(name)->widget();
             w->setFocusPolicy(Qt::StrongFocus);
             if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -203,6 +206,28 @@ void Form::build() {
             previous = w;
         }
     }
+
+    narrator_ = std::make_unique<Narrator>(*this, window_);
+    narrator_->applyTo(*this);
+}
+
+const QList<QString>& Form::tabOrder() const {
+    return description_.tabOrder.isEmpty() ? design_.tabOrder : description_.tabOrder;
+}
+
+void Form::told(const QString& control, const QString& text) {
+    if (narrator_)
+        narrator_->changed(control, text);
+}
+
+void Form::typed(const QString& control, const QString& text) {
+    if (narrator_)
+        narrator_->typed(control, text);
+}
+
+void Form::keyTyped(const QObject* into) {
+    if (narrator_)
+        narrator_->keyTyped(into);
 }
 
 void Form::sizeWindow() {
@@ -420,7 +445,7 @@ void Form::reopen() {
     Factory factory = factory_;
     Form* opener = opener_;
     unload();
-    Runtime::instance().open(std::move(factory), opener, true);
+    Runtime::instance().open(std::move(factory), opener, true, true);
 }
 
 void Form::end() {
@@ -459,7 +484,13 @@ void Form::popupMenu(rt::Menu& m) {
     QMenu* menu = m.popup();
     if (!menu)
         return;
-    menu->popup(QCursor::pos());
+    // Opened from the keyboard, the menu opens beside the button that has the focus; by the
+    // mouse, at the pointer.
+    QWidget* focus = window_->focusWidget();
+    if (Runtime::instance().keyboardLast() && qobject_cast<QAbstractButton*>(focus))
+        menu->popup(focus->mapToGlobal(QPoint(focus->width(), 0)));
+    else
+        menu->popup(QCursor::pos());
     // The menu opens with its first entry active, so that a screen reader says it and the
     // arrow keys move on from it.
     for (QAction* action : menu->actions())

@@ -10,6 +10,7 @@
 // "Repetir" pressed any number of times keeps the same depth.
 
 #include "runtime/controls.h"
+#include "runtime/description.h"
 #include "runtime/design.h"
 
 #include <QMargins>
@@ -26,6 +27,7 @@ class QWidget;
 namespace kinetra::rt {
 
 class FormWindow;
+class Narrator;
 class Runtime;
 
 enum class MessageStyle { Plain = 0, Critical = 16 };
@@ -34,7 +36,8 @@ class Form {
 public:
     using Factory = std::function<std::unique_ptr<Form>()>;
 
-    explicit Form(const FormDesign& design);
+    // The description tells a screen reader what the design alone does not (description.h).
+    explicit Form(const FormDesign& design, Description description = {});
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -93,6 +96,9 @@ public:
     QWidget* window() const;
     // For the runtime's controls: the design, and the object their connections live in.
     const FormDesign& design() const { return design_; }
+    const Description& description() const { return description_; }
+    // The focus order: the description's where it gives one, else the design's.
+    const QList<QString>& tabOrder() const;
     QObject* context() const { return context_.get(); }
     // Connects a signal of one of the form's widgets to a handler of the form, through the
     // event boundary (Runtime::enter): the one way the runtime lets a signal run a handler.
@@ -102,6 +108,11 @@ public:
     }
     // A signal or the clock runs a handler of the form, through the event boundary.
     void enter(const std::function<void()>& handler) noexcept;
+    // For the runtime's controls: a control's text (a check box's value) changed by the program
+    // (a check box's by the user too), and a key typed in the form.
+    void told(const QString& control, const QString& text);
+    void typed(const QString& control, const QString& text);
+    void keyTyped(const QObject* into);
     // The form takes input: it is loaded and no modal form or box lies above it.
     bool takesInput() const;
 
@@ -130,7 +141,9 @@ private:
     QMargins frameEstimate() const;
 
     FormDesign design_;
+    Description description_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::unique_ptr<Narrator> narrator_;
     std::unique_ptr<QObject> context_; // owns the connections of this form's widgets
     FormWindow* window_ = nullptr;
     QWidget* client_ = nullptr;

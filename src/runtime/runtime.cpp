@@ -2,6 +2,7 @@
 #include "runtime/runtime.h"
 
 #include "runtime/arithmetic.h"
+#include "runtime/narrator.h"
 #include "runtime/widgets.h"
 
 #include <QAbstractNativeEventFilter>
@@ -99,6 +100,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
     zoomKeys_ = std::make_unique<ZoomKeys>(
         [this](int direction) { zoomTo(direction ? nextZoom(zoomPercent(), direction) : 100); });
     QCoreApplication::instance()->installEventFilter(zoomKeys_.get());
+    input_ = std::make_unique<InputWatch>();
+    QCoreApplication::instance()->installEventFilter(input_.get());
     onEnd_ = [] { QCoreApplication::exit(0); };
 }
 
@@ -114,6 +117,7 @@ Runtime::~Runtime() {
     QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
     QCoreApplication::instance()->removeEventFilter(zoomKeys_.get());
     setZoomPercent(100);
+    QCoreApplication::instance()->removeEventFilter(input_.get());
     current = nullptr;
 }
 
@@ -175,7 +179,16 @@ void Runtime::boxClosed() {
         forms_.back()->window_->activateWindow();
 }
 
-Form& Runtime::open(Form::Factory factory, Form* opener, bool modal) {
+bool Runtime::keyboardLast() const {
+    return input_->keyboardLast();
+}
+
+void Runtime::announced(const Form& form, const QString& text) {
+    if (onAnnounce_)
+        onAnnounce_(form, text);
+}
+
+Form& Runtime::open(Form::Factory factory, Form* opener, bool modal, bool again) {
     std::unique_ptr<Form> made = factory();
     Form& form = *made;
     form.factory_ = std::move(factory);
@@ -194,8 +207,9 @@ Form& Runtime::open(Form::Factory factory, Form* opener, bool modal) {
     if (form.loaded_ && !ended_) {
         form.window_->show();
         form.window_->activateWindow();
-        if (!form.design_.tabOrder.isEmpty())
-            form.control(form.design_.tabOrder.front())->widget()->setFocus(Qt::OtherFocusReason);
+        if (!form.tabOrder().isEmpty())
+            form.control(form.tabOrder().front())->widget()->setFocus(Qt::OtherFocusReason);
+        form.narrator_->opened(again);
     }
     return form;
 }
@@ -334,6 +348,8 @@ void Runtime::dispatch(Form& form, const std::function<void()>& handler) {
         endNow();
         return;
     }
+    if (form.loaded_)
+        form.narrator_->afterEvent(); // an animation's phase reached
     --depth_;
     if (outermost) {
         enterWaiting();

@@ -33,6 +33,8 @@ class QTranslator;
 
 namespace kinetra::rt {
 
+class InputWatch;
+
 class Runtime {
 public:
     // The application's title, shown by a message box that is given none.
@@ -67,6 +69,12 @@ public:
     std::vector<QWidget*> messageBoxes() const;
     int messageBoxCount() const { return int(messageBoxes().size()); }
     bool ended() const { return ended_; }
+    // What a form announced to the screen reader, for tests.
+    void setOnAnnounce(std::function<void(const Form&, const QString&)> onAnnounce) {
+        onAnnounce_ = std::move(onAnnounce);
+    }
+    // The latest input came from the keyboard (not the mouse).
+    bool keyboardLast() const;
     // What happens when the program ends (End, or no form left); quits the event loop unless replaced.
     void setOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
 
@@ -88,9 +96,11 @@ public:
 
 private:
     friend class Form;
+    friend class Narrator;
     struct ProgramEnd {};
     static int runProgram(const QString& icon, const std::function<void(Runtime&)>& startUp);
-    Form& open(Form::Factory factory, Form* opener, bool modal);
+    Form& open(Form::Factory factory, Form* opener, bool modal, bool again = false);
+    void announced(const Form& form, const QString& text);
     void unload(Form& form);
     void dispatch(Form& form, const std::function<void()>& handler);
     void enterWaiting();
@@ -119,6 +129,8 @@ private:
         std::function<void()> handler;
     };
     std::deque<Waiting> waiting_;
+    std::unique_ptr<InputWatch> input_;
+    std::function<void(const Form&, const QString&)> onAnnounce_;
     int depth_ = 0;
     bool ended_ = false;
     bool anyLoaded_ = false;

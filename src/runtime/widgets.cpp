@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -345,6 +346,65 @@ private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
+// A command button, with the access key it is pressed by (its caption's, or one that only the
+// screen reader tells), and the menu-button role where it opens a menu.
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(ButtonView* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    QAccessible::Role role() const override {
+        return view()->opensMenu() ? QAccessible::ButtonMenu : QAccessible::Button;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Accelerator)
+            return key();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = view()->isDown();
+        s.hasPopup = view()->opensMenu();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            if (view()->isEnabled())
+                view()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction())
+            return key().isEmpty() ? QStringList() : QStringList{key()};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    ButtonView* view() const { return static_cast<ButtonView*>(widget()); }
+    QString key() const {
+        const QKeySequence key =
+            view()->accessKey().isEmpty() ? QKeySequence::mnemonic(view()->text()) : view()->accessKey();
+        return key.toString(QKeySequence::NativeText);
+    }
+};
+
+// The announcements' label, a notification. It is known as a child of the application, not of
+// its window: Orca 43 read the whole dialog again before each notification shown inside it.
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(AnnouncementView* view)
+        : QAccessibleWidget(view, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<AnnouncementView*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+
 // A form's window: the main window is a frame, a form shown above another a dialog, which a
 // screen reader reads as a whole when it opens (its caption and the texts that name no control).
 class FormWindowAccessible final : public QAccessibleWidget {
@@ -366,6 +426,10 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
         return new FieldAccessible(field);
     if (auto* window = qobject_cast<FormWindow*>(object))
         return new FormWindowAccessible(window);
+    if (auto* button = qobject_cast<ButtonView*>(object))
+        return new ButtonAccessible(button);
+    if (auto* view = qobject_cast<AnnouncementView*>(object))
+        return new AnnouncementAccessible(view);
     if (auto* picture = qobject_cast<PictureView*>(object))
         return new PictureAccessible(picture);
     if (auto* w = qobject_cast<LineLayer*>(object))
@@ -653,6 +717,22 @@ void FieldEdit::programWrote() {
     refit();
 }
 
+void FieldEdit::setFixed(bool fixed) {
+    if (fixed == fixed_)
+        return;
+    fixed_ = fixed;
+    if (!fixed) {
+        setPalette(normal_);
+        return;
+    }
+    normal_ = palette();
+    QPalette greyed = normal_;
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            greyed.setColor(group, role, normal_.color(QPalette::Disabled, role));
+    setPalette(greyed);
+}
+
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
     // Alt with a key is an access key or nothing; it never types (Ctrl+Alt is AltGr on Windows).
     const Qt::KeyboardModifiers held = event->modifiers();
@@ -754,6 +834,20 @@ void ButtonView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+AnnouncementView::AnnouncementView(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("announcement"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void AnnouncementView::announce(const QString& text) {
+    hide();
+    text_ = text;
+    show();
 }
 
 PictureView::PictureView(const QString& path, QWidget* parent) : QWidget(parent), path_(path) {

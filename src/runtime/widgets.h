@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -193,6 +194,10 @@ public:
     void programWrote();
     // What the field shows while it has no focus: its text, or the number fitted to it.
     QString shownText() const { return fitted_.isEmpty() ? text() : fitted_; }
+    // A field that the program has fixed: read-only and greyed, as a disabled field looks, but
+    // still in the focus order, so that a screen reader reaches it and reads its value.
+    void setFixed(bool fixed);
+    bool fixed() const { return fixed_; }
 
 Q_SIGNALS:
     void doubleClicked();
@@ -214,6 +219,8 @@ private:
     bool numberField_;
     bool programText_ = false;
     QString fitted_; // empty while the text is shown as it is
+    bool fixed_ = false;
+    QPalette normal_;
 };
 
 // Refuses the user's edits that would leave a field longer than FieldEdit::Capacity; the line
@@ -236,10 +243,34 @@ class ButtonView final : public QPushButton {
 
 public:
     ButtonView(const QString& caption, QWidget* parent);
+    // The access key that the screen reader tells, where the caption marks none.
+    QKeySequence accessKey() const { return accessKey_; }
+    void setAccessKey(const QKeySequence& key) { accessKey_ = key; }
+    // The button opens a menu (a screen reader says "menu button").
+    bool opensMenu() const { return opensMenu_; }
+    void setOpensMenu(bool opens) { opensMenu_ = opens; }
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QKeySequence accessKey_;
+    bool opensMenu_ = false;
+};
+
+// Where Qt has no announcement event (before 6.8): a label that screen readers know as a
+// notification and that paints nothing. Hidden, given its new text and shown again, it is spoken.
+class AnnouncementView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnnouncementView(QWidget* window);
+    const QString& text() const { return text_; }
+    void announce(const QString& text);
+
+private:
+    QString text_;
 };
 
 // A picture drawn from SVG at the widget's size times the device pixel ratio; each size is

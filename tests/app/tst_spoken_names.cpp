@@ -27,8 +27,9 @@ void unnamed(QAccessibleInterface* node, QStringList& found) {
     if (!node || node->state().invisible)
         return;
     const QAccessible::Role role = node->role();
-    const bool operated = role == QAccessible::Button || role == QAccessible::CheckBox ||
-                          role == QAccessible::RadioButton || role == QAccessible::EditableText;
+    const bool operated = role == QAccessible::Button || role == QAccessible::ButtonMenu ||
+                          role == QAccessible::CheckBox || role == QAccessible::RadioButton ||
+                          role == QAccessible::EditableText;
     if (operated && !spoken(node->text(QAccessible::Name)))
         found << QStringLiteral("%1 \"%2\" (%3)")
                      .arg(int(role))
@@ -91,7 +92,9 @@ private Q_SLOTS:
         rt::Form& shown = everyForm()[size_t(form)].second(*session);
         QWidget* button = test::findByName(shown, name);
         QVERIFY(button);
-        QCOMPARE(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+        // The main window's "?" opens a menu: a screen reader says "menu button".
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->role(),
+                 opens.isEmpty() ? QAccessible::ButtonMenu : QAccessible::Button);
         const QString command = shown.name() == "Form1" ? "Command11" : "Command2";
         QCOMPARE(button, shown.button(command).widget());
         QCOMPARE(shown.button(command).caption(), QString("?"));

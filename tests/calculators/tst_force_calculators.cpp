@@ -471,8 +471,9 @@ private Q_SLOTS:
     void firstFocus_data() {
         QTest::addColumn<Law>("law");
         QTest::addColumn<QString>("first");
-        QTest::newRow("Coulomb") << Law::Coulomb << u"1ª Carga"_s;
-        QTest::newRow("gravitación") << Law::Gravitation << u"Borrar datos"_s;
+        QTest::newRow("Coulomb") << Law::Coulomb << u"Primera carga, en culombios"_s;
+        // The design's order opens on the clear button; the form opens in its first input.
+        QTest::newRow("gravitación") << Law::Gravitation << u"Primera masa, en kilogramos"_s;
     }
     void firstFocus() {
         QFETCH(Law, law);

@@ -407,11 +407,13 @@ private Q_SLOTS:
         QVERIFY(test::type(form, "km", "1"));
         QCOMPARE(text(form, "Text7"), QString());
         QCOMPARE(text(form, "text1"), QString());
-        // Focus opens on the first option and follows the design's order.
+        // Focus opens on the first option and goes in reading order: the options, the inputs in
+        // the formula's order, the results, the buttons (the design's visits the kilometres
+        // among the inputs).
         QCOMPARE(QApplication::focusWidget(), form.checkBox("Check1").widget());
-        const QStringList order = {"Check1", "Check2", "Check3",   "Command1", "text1",
-                                   "text2",  "text3",  "text4",    "text5",    "text6",
-                                   "Check4", "Text7",  "Command2", "Command4", "Text12"};
+        const QStringList order = {"Check1", "Check2", "Check3",   "Check4",   "text2",
+                                   "text3",  "text4",  "text5",    "text6",    "Text7",
+                                   "text1",  "Text12", "Command1", "Command2", "Command4"};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), form.control(order[i])->widget());

@@ -49,7 +49,7 @@ private Q_SLOTS:
     void opensWithTheFocusInTheForce() {
         QCOMPARE(form->caption(), QString("Presión"));
         QCOMPARE(form->window()->focusWidget(), form->textBox("Text1").widget());
-        QCOMPARE(test::accessibleName(form->textBox("Text1").widget()), QString("Fuerza"));
+        QCOMPARE(test::accessibleName(form->textBox("Text1").widget()), QString("Fuerza, en newtons"));
     }
 
     // One tick, from the texts typed into force, surface and pressure.

@@ -364,15 +364,19 @@ void TestWeightVelocity::velocityClearButton() {
 void TestWeightVelocity::velocityFieldsAreHeardWithoutColons_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("Vo") << u"Text1"_s << u"Label2"_s << u"Vo"_s;
-    QTest::newRow("aceleración") << u"Text2"_s << u"Label3"_s << u"aceleración"_s;
-    QTest::newRow("tiempo") << u"Text3"_s << u"Label4"_s << u"tiempo"_s;
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name"); // the quantity and its unit in words
+    QTest::newRow("Vo") << u"Text1"_s << u"Label2"_s << u"Vo:"_s
+                        << u"Velocidad inicial, en metros por segundo"_s;
+    QTest::newRow("aceleración") << u"Text2"_s << u"Label3"_s << u"aceleración:"_s
+                                 << u"Aceleración, en metros por segundo al cuadrado"_s;
+    QTest::newRow("tiempo") << u"Text3"_s << u"Label4"_s << u"tiempo:"_s << u"Tiempo, en segundos"_s;
 }
 
 void TestWeightVelocity::velocityFieldsAreHeardWithoutColons() {
     QFETCH(QString, field);
     QFETCH(QString, label);
+    QFETCH(QString, caption);
     QFETCH(QString, name);
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
@@ -382,7 +386,7 @@ void TestWeightVelocity::velocityFieldsAreHeardWithoutColons() {
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object(), opened->label(label).widget());
     QCOMPARE(labels.front().first->text(QAccessible::Name), name);
-    QCOMPARE(opened->label(label).caption(), name + ":"); // the colon is still shown
+    QCOMPARE(opened->label(label).caption(), caption); // the design's caption is still shown
 }
 
 // --- both -------------------------------------------------------------------------------------

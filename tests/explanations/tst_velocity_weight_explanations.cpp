@@ -209,8 +209,10 @@ void TestVelocityWeightExplanations::weightPage() {
     QCOMPARE(form->label("Label2").caption(), "masa = 2000 kg");
     QCOMPARE(form->label("Label3").caption(), "g = 9,8 m/s²");
     QCOMPARE(form->label("Label4").caption(), "P = 19600 N");
-    QVERIFY(test::findByName(*form, "fórmula P = m.g"));
-    QVERIFY(test::findByName(*form, "coche morado aplastado por su peso"));
+    // The pictures are named in words.
+    QVERIFY(test::findByName(*form, "Fórmula: P igual a m por g"));
+    QVERIFY(test::findByName(*form, "Un coche de 2000 kilogramos sobre el suelo; una flecha hacia abajo: su "
+                                    "peso, P igual a 19600 newtons."));
 
     // A still page: time changes nothing on it.
     const int carLeft = form->image("Image3").left(), carTop = form->image("Image3").top();

@@ -499,9 +499,8 @@ private Q_SLOTS:
 
     void closeBoxUnloadsOnlyWhereThereIsOne() {
         auto& boxless = session->open<BoxlessProbe>();
-        // The window manager's close (Alt+F4) and Esc leave a form without a close box alone.
+        // The window manager's close (Alt+F4) leaves a form without a close box alone.
         boxless.window()->close();
-        QTest::keyClick(boxless.window(), Qt::Key_Escape);
         session->settle();
         QVERIFY(boxless.loaded());
         QVERIFY(!(boxless.window()->windowFlags() & Qt::WindowCloseButtonHint));
@@ -527,11 +526,14 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_5);
         QCOMPARE(field->text(), QString("1,5"));
         QTest::keyClick(field, Qt::Key_Return);
-        QTest::keyClick(field, Qt::Key_Escape);
         QVERIFY(form.loaded());
         // "&" marks the access key.
         auto* volver = static_cast<QPushButton*>(form.button("Command1").widget());
         QCOMPARE(volver->shortcut(), QKeySequence(Qt::ALT | Qt::Key_V));
+        // Escape, in a field too, does what "Volver" does.
+        QTest::keyClick(field, Qt::Key_Escape);
+        session->settle();
+        QVERIFY(!form.loaded());
     }
 
     // Qt's own texts speak Spanish: the field's context menu, as the message box's button.

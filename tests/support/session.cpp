@@ -8,12 +8,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #if defined(KINETRA_HAVE_XCB)
 #include <xcb/xproto.h>
 #endif
@@ -25,7 +27,15 @@ Session::Session(rt::Pacing pacing) {
     clock_ = clock.get();
     runtime_ = std::make_unique<rt::Runtime>(std::move(clock));
     runtime_->setOnEnd([] {});
+    runtime_->setOnAnnounce([this](const rt::Form&, const QString& text) {
+        if (listening_)
+            announcements_ << text;
+    });
     setPacing(pacing);
+}
+
+QStringList Session::takeAnnouncements() {
+    return std::exchange(announcements_, {});
 }
 
 Session::~Session() {
@@ -55,12 +65,17 @@ void Session::settle() {
 namespace {
 using Roles = std::initializer_list<QAccessible::Role>;
 
+// A name matches as a whole or by its first clause: "Masa" finds "Masa, en kilogramos".
+bool named(const QString& accessibleName, const QString& name) {
+    return accessibleName == name || accessibleName.startsWith(name + QStringLiteral(", "));
+}
+
 QWidget* search(QAccessibleInterface* node, const QString& name, Roles roles) {
     if (!node)
         return nullptr;
     const bool roleMatches =
         roles.size() == 0 || std::find(roles.begin(), roles.end(), node->role()) != roles.end();
-    if (roleMatches && node->text(QAccessible::Name) == name && node->object() &&
+    if (roleMatches && named(node->text(QAccessible::Name), name) && node->object() &&
         node->object()->isWidgetType())
         return static_cast<QWidget*>(node->object());
     for (int i = 0, count = node->childCount(); i < count; ++i)
@@ -69,10 +84,24 @@ QWidget* search(QAccessibleInterface* node, const QString& name, Roles roles) {
     return nullptr;
 }
 
+// The field that a label of this caption (without its colon) names, as a sighted user finds it.
+QWidget* byLabel(const rt::Form& form, const QString& caption) {
+    for (const QLabel* label : form.window()->findChildren<QLabel*>()) {
+        QString text = label->text().simplified();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        if (label->buddy() && text == caption)
+            return label->buddy();
+    }
+    return nullptr;
+}
+
 // A field shares its name with the label that names it; typing goes to the field.
 QWidget* findField(const rt::Form& form, const QString& name) {
-    return search(QAccessible::queryAccessibleInterface(form.window()), name,
-                  {QAccessible::EditableText, QAccessible::ComboBox});
+    if (QWidget* field = search(QAccessible::queryAccessibleInterface(form.window()), name,
+                                {QAccessible::EditableText, QAccessible::ComboBox}))
+        return field;
+    return byLabel(form, name);
 }
 
 // Buttons are looked for among the window's buttons only (not its message boxes): walking the
@@ -82,8 +111,10 @@ QWidget* findButton(const rt::Form& form, const QString& name) {
         if (button->window() != form.window())
             continue;
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
-        if (node && (node->role() == QAccessible::Button || node->role() == QAccessible::CheckBox) &&
-            node->text(QAccessible::Name) == name)
+        if (node &&
+            (node->role() == QAccessible::Button || node->role() == QAccessible::ButtonMenu ||
+             node->role() == QAccessible::CheckBox) &&
+            named(node->text(QAccessible::Name), name))
             return button;
     }
     return nullptr;
@@ -94,9 +125,11 @@ QWidget* findByName(const rt::Form& form, const QString& name) {
     // A field shares its name with its label: what the user operates comes first.
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(form.window());
     if (QWidget* control = search(root, name,
-                                  {QAccessible::Button, QAccessible::CheckBox, QAccessible::EditableText,
-                                   QAccessible::ComboBox, QAccessible::Graphic}))
+                                  {QAccessible::Button, QAccessible::ButtonMenu, QAccessible::CheckBox,
+                                   QAccessible::EditableText, QAccessible::ComboBox, QAccessible::Graphic}))
         return control;
+    if (QWidget* field = byLabel(form, name))
+        return field;
     return search(root, name, {});
 }
 

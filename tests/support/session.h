@@ -8,6 +8,7 @@
 #include "runtime/runtime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <tuple>
@@ -53,7 +54,14 @@ public:
     // Runs pending events and destroys unloaded windows.
     static void settle();
 
+    // Keeps what the forms announce to the screen reader from now on (a long soak keeps nothing).
+    void listen() { listening_ = true; }
+    // What the forms announced, oldest first, since the last take.
+    QStringList takeAnnouncements();
+
 private:
+    bool listening_ = false;
+    QStringList announcements_;
     rt::ManualClock* clock_;
     std::unique_ptr<rt::Runtime> runtime_;
 };
@@ -67,7 +75,9 @@ private:
 // was well (or null), and its caller verifies that.
 
 // The widget of a form that assistive technology knows by this name, controls before labels (a button's
-// caption without "&", a field's label, a picture's description); null when there is none.
+// caption without "&", a field's label, a picture's description), or by the first clause of its name
+// ("Masa" for "Masa, en kilogramos"), or the field that a label of this caption names; null when
+// there is none.
 QWidget* findByName(const rt::Form& form, const QString& accessibleName);
 // The accessible name of a control's widget.
 QString accessibleName(const QWidget* widget);

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a form tells a screen reader beyond its design: one table per form, beside the design,
+//
+//     rt::Description{
+//         .names = {{"Text1", "Masa, en kilogramos"}},
+//         .opening = "Fórmula: el peso es igual a la masa por la gravedad.",
+//         .watches = {{"Text2", [](const rt::Form&, const QString& text) { return ...; }}},
+//         .presses = {{"Command3", "Datos borrados."}},
+//     }
+//
+// The runtime applies it when it builds the form. Announcements are polite: a watched field's
+// change is told once the student has stopped typing for a second (never over a key's echo) and
+// only if what it says changed; a press, an animation's phase and the scene asked for are told
+// at once.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace kinetra::rt {
+
+class Form;
+
+struct Description {
+    // A control's accessible name (and description, where there is one to give).
+    struct Name {
+        QString control;
+        QString name;
+        QString description = {};
+    };
+    // A field (or combo box, or check box: "1" ticked, "0" not) whose change by the program (a
+    // check box's also by the user) is announced as `say` words it; an empty answer says nothing
+    // and drops what the field had still to tell.
+    struct Watch {
+        QString control;
+        std::function<QString(const Form&, const QString&)> say;
+    };
+    // A button whose press is announced at once, after its handler; an empty answer says nothing.
+    struct Press {
+        QString control;
+        std::function<QString(const Form&)> say;
+    };
+    // A moment of an animation: once `reached` holds after one of the form's events, its text is
+    // told, once (unless it is only the scene's state, not told), and from then on it is the
+    // scene's present state.
+    struct Phase {
+        std::function<bool(const Form&)> reached;
+        QString text;
+        bool told = true;
+    };
+
+    std::vector<Name> names;
+    QString window;          // the window's accessible description
+    QString opening;         // told once the form has opened
+    QStringList tabOrder;    // the focus order in reading order, where the design's does not read well
+    QStringList menuButtons; // buttons that open a menu
+    // Fields that take a number: a text typed there that is none is told ("«7x» no es un
+    // número."), once the student has stopped typing.
+    QStringList numbers;
+    std::vector<Watch> watches;
+    std::vector<Press> presses;
+    // An animation: the scene that does not change, what it shows at first, its phases in order
+    // (the last one its end), and what is told when "Repetir" shows it again. The scene, as it is
+    // at that moment, is told on one key (the runtime's describeSceneKey).
+    QString scene;
+    QString start;
+    std::vector<Phase> phases;
+    QString restarted;
+};
+
+// A press that always says the same.
+inline Description::Press Says(const QString& control, const QString& text) {
+    return {control, [text](const Form&) { return text; }};
+}
+
+} // namespace kinetra::rt

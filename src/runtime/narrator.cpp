@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/narrator.h"
+
+#include "runtime/form.h"
+#include "runtime/number_text.h"
+#include "runtime/runtime.h"
+#include "runtime/widgets.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QtGlobal>
+#include <algorithm>
+
+namespace kinetra::rt {
+
+namespace {
+
+// What the form says when an animation opens, after its scene: the key that tells it again.
+const char* const sceneKeyHint = "Pulsa F2 para oír la escena.";
+
+QString joined(std::initializer_list<QString> parts) {
+    QStringList said;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            said << part;
+    return said.join(QLatin1Char(' '));
+}
+
+// The letter a caption's "&" marks, lower case; none without one.
+QChar markedLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return {};
+}
+
+// A letter for an access key that no other button of the form has: the first letter of one of
+// the name's words, else any of its letters, a to z only (a key the keyboard surely has).
+QChar freeLetter(const QString& name, QString& used) {
+    QString candidates;
+    const QStringList words = name.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& word : words)
+        candidates += word.front();
+    candidates += name.toLower();
+    for (const QChar c : candidates)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z') && !used.contains(c)) {
+            used += c;
+            return c;
+        }
+    return {};
+}
+
+} // namespace
+
+Narrator::Narrator(Form& form, QWidget* window) : form_(form), window_(window) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    view_ = new AnnouncementView(window);
+#endif
+    slot_ = Runtime::instance().scheduler().add([this] { due(); }, false);
+}
+
+Narrator::~Narrator() {
+    Runtime::instance().scheduler().remove(slot_);
+}
+
+bool Narrator::animated() const {
+    return !form_.description().phases.empty();
+}
+
+void Narrator::applyTo(Form& form) {
+    const Description& d = form.description();
+    for (const Description::Name& n : d.names) {
+        Control* c = form.control(n.control);
+        if (c->kind() == ControlKind::Menu) {
+            if (QMenu* menu = static_cast<Menu*>(c)->popup())
+                menu->setAccessibleName(n.name);
+            continue;
+        }
+        QWidget* w = c->widget();
+        w->setAccessibleName(n.name);
+        if (!n.description.isEmpty())
+            w->setAccessibleDescription(n.description);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(n.name);
+        // The label that names a field is known by the field's name, as the runtime names it.
+        for (const ControlDesign& row : form.design().controls)
+            if (row.name == n.control && !row.labelName.isEmpty())
+                form.control(row.labelName)->widget()->setAccessibleName(n.name);
+    }
+    if (!d.window.isEmpty())
+        window_->setAccessibleDescription(d.window);
+    for (const QString& name : d.menuButtons)
+        static_cast<ButtonView*>(form.button(name).widget())->setOpensMenu(true);
+
+    // Access keys: a caption's "&" where the design gives one; for every other button one that
+    // only the screen reader tells, so that the captions stay as designed.
+    QString used;
+    std::vector<CommandButton*> buttons;
+    for (const QString& name : form.tabOrder())
+        if (form.control(name)->kind() == ControlKind::CommandButton)
+            buttons.push_back(&form.button(name));
+    for (const auto& c : form.controls())
+        if (c->kind() == ControlKind::CommandButton &&
+            std::find(buttons.begin(), buttons.end(), c.get()) == buttons.end())
+            buttons.push_back(static_cast<CommandButton*>(c.get()));
+    for (CommandButton* b : buttons)
+        if (const QChar marked = markedLetter(b->caption()); !marked.isNull())
+            used += marked;
+    for (CommandButton* b : buttons) {
+        auto* view = static_cast<ButtonView*>(b->widget());
+        if (!markedLetter(b->caption()).isNull())
+            continue;
+        const QChar letter = freeLetter(view->accessibleName(), used);
+        if (letter.isNull())
+            continue;
+        const QKeySequence key(
+            QKeyCombination(Qt::AltModifier, Qt::Key(Qt::Key_A + (letter.unicode() - 'a'))));
+        view->setAccessKey(key);
+        auto* shortcut = new QShortcut(key, window_);
+        QObject::connect(shortcut, &QShortcut::activated, form.context(), [view] {
+            if (view->isEnabled() && view->isVisible()) {
+                view->setFocus(Qt::ShortcutFocusReason);
+                view->click();
+            }
+        });
+    }
+
+    // Escape does what "Volver" does.
+    for (CommandButton* b : buttons) {
+        if (b->widget()->accessibleName() != QLatin1String("Volver"))
+            continue;
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+        QWidget* view = b->widget();
+        QObject::connect(escape, &QShortcut::activated, form.context(), [view] {
+            if (view->isEnabled() && view->isVisible())
+                static_cast<ButtonView*>(view)->click();
+        });
+        break;
+    }
+    if (animated()) {
+        auto* describe = new QShortcut(QKeySequence(describeSceneKey), window_);
+        QObject::connect(describe, &QShortcut::activated, form.context(), [this] { describeScene(); });
+    }
+
+    // The announcements of the watched controls and of the buttons pressed.
+    for (const Description::Press& press : d.presses) {
+        auto* button = static_cast<ButtonView*>(form.button(press.control).widget());
+        QObject::connect(button, &QPushButton::clicked, form.context(), [this, name = press.control] {
+            if (form_.loaded())
+                pressed(name);
+        });
+    }
+}
+
+void Narrator::opened(bool again) {
+    const Description& d = form_.description();
+    if (animated())
+        post(-1,
+             joined({again ? d.restarted : QString(), d.scene, d.start, QString::fromUtf8(sceneKeyHint)}));
+    else if (!d.opening.isEmpty())
+        post(-1, d.opening);
+}
+
+void Narrator::changed(const QString& control, const QString& text) {
+    const auto& watches = form_.description().watches;
+    for (size_t i = 0; i < watches.size(); ++i) {
+        if (watches[i].control != control)
+            continue;
+        const QString said = watches[i].say(form_, text);
+        if (said.isEmpty()) {
+            pending_.erase(int(i));
+            spoken_.erase(int(i));
+        } else {
+            post(int(i), said);
+        }
+    }
+}
+
+void Narrator::typed(const QString& control, const QString& text) {
+    const int index = int(form_.description().numbers.indexOf(control));
+    if (index < 0)
+        return;
+    const int source = numberSource + index;
+    if (text.isEmpty() || kinetra::NumberFromText(text.toStdString())) {
+        pending_.erase(source);
+        spoken_.erase(source);
+    } else {
+        post(source, QStringLiteral("«%1» no es un número.").arg(text));
+    }
+}
+
+void Narrator::pressed(const QString& control) {
+    for (const Description::Press& press : form_.description().presses)
+        if (press.control == control)
+            if (const QString said = press.say(form_); !said.isEmpty())
+                sayNow(said);
+}
+
+void Narrator::afterEvent() {
+    const auto& phases = form_.description().phases;
+    while (phase_ < phases.size() && phases[phase_].reached(form_))
+        if (const Description::Phase& reached = phases[phase_++]; reached.told)
+            sayNow(reached.text);
+}
+
+void Narrator::keyTyped(const QObject* into) {
+    // What the student types into a watched field is theirs: the program's next write there is
+    // news again, even with the text it wrote last.
+    const QWidget* focus = into && into->isWidgetType() ? static_cast<const QWidget*>(into) : nullptr;
+    const auto& watches = form_.description().watches;
+    for (size_t i = 0; i < watches.size(); ++i) {
+        const QWidget* w = form_.control(watches[i].control)->widget();
+        if (focus && w && (focus == w || w->isAncestorOf(focus)))
+            spoken_.erase(int(i));
+    }
+    if (!pending_.empty())
+        Runtime::instance().scheduler().start(slot_, quiet);
+}
+
+QString Narrator::sceneNow() const {
+    const Description& d = form_.description();
+    return joined({d.scene, phase_ == 0 ? d.start : d.phases[phase_ - 1].text});
+}
+
+void Narrator::describeScene() {
+    afterEvent();
+    sayNow(sceneNow());
+}
+
+void Narrator::post(int source, const QString& text) {
+    pending_[source] = text;
+    Runtime::instance().scheduler().start(slot_, quiet);
+}
+
+void Narrator::due() {
+    Runtime::instance().scheduler().stop(slot_);
+    QStringList said;
+    for (const auto& [source, text] : pending_)
+        if (spoken_[source] != text) {
+            said << text;
+            spoken_[source] = text;
+        }
+    pending_.clear();
+    if (!said.isEmpty())
+        speak(said.join(QLatin1Char(' ')));
+}
+
+void Narrator::sayNow(const QString& text) {
+    pending_.clear();
+    Runtime::instance().scheduler().stop(slot_);
+    speak(text);
+}
+
+void Narrator::speak(const QString& text) {
+    // Only the form that takes input speaks: one beneath another form or a message box is
+    // not what the student is working with.
+    if (!form_.takesInput())
+        return;
+    Runtime::instance().announced(form_, text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window_, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    view_->announce(text);
+#endif
+}
+
+bool InputWatch::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        keyboardLast_ = true;
+        if (Form* top = Runtime::instance().topForm())
+            top->keyTyped(watched);
+        break;
+    case QEvent::MouseButtonPress:
+        keyboardLast_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kinetra::rt

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The runtime's side of a form's description: names, focus order, keys and the polite
+// announcements a screen reader speaks. Internal to the runtime.
+
+#include "runtime/description.h"
+
+#include <QObject>
+#include <QString>
+#include <map>
+
+class QWidget;
+
+namespace kinetra::rt {
+
+class AnnouncementView;
+class Form;
+
+class Narrator {
+public:
+    // The quiet, in milliseconds, that a watched field's announcement waits for: no key typed
+    // for this long. The form's opening waits as long, so that the screen reader has read the
+    // window first.
+    static constexpr int quiet = 1000;
+    // The key that tells an animation's scene as it is now, the same on every form.
+    static constexpr int describeSceneKey = Qt::Key_F2;
+
+    Narrator(Form& form, QWidget* window);
+    ~Narrator();
+    Narrator(const Narrator&) = delete;
+    Narrator& operator=(const Narrator&) = delete;
+
+    // Names, focus order, keys: once the form's controls are built.
+    void applyTo(Form& form);
+    // The form is on the screen (again: shown anew by "Repetir").
+    void opened(bool again);
+    // The program wrote a watched control's text (a check box's value as "1" or "0").
+    void changed(const QString& control, const QString& text);
+    void pressed(const QString& control);
+    // The student typed this text into a field.
+    void typed(const QString& control, const QString& text);
+    // After each of the form's events: the animation's phases reached.
+    void afterEvent();
+    // A key was typed in the form (into this object): what is waiting waits a full quiet again.
+    void keyTyped(const QObject* into);
+    // The scene as it is now, told at once.
+    void describeScene();
+    QString sceneNow() const;
+
+private:
+    void post(int source, const QString& text);
+    void due();
+    void sayNow(const QString& text);
+    void speak(const QString& text);
+    bool animated() const;
+
+    Form& form_;
+    QWidget* window_;
+    AnnouncementView* view_ = nullptr;
+    int slot_;
+    // By source: -1 the opening, a watch's index, or numberSource plus a number field's index.
+    static constexpr int numberSource = 1000;
+    std::map<int, QString> pending_;
+    std::map<int, QString> spoken_; // what each source said last
+    size_t phase_ = 0;              // the next phase to reach
+};
+
+// Tells the runtime of every key typed and of the kind of the latest input (keyboard or mouse).
+class InputWatch final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    bool keyboardLast() const { return keyboardLast_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyboardLast_ = false;
+};
+
+} // namespace kinetra::rt

@@ -576,9 +576,11 @@ private Q_SLOTS:
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == shown.window() ? focus : shown.window(), Qt::Key_Escape);
         session->settle();
-        QCOMPARE(shown.loaded(), !hasBack);
+        // An unloaded form is gone once the events have run: only the forms on the screen are asked.
         if (hasBack)
             QCOMPARE(session->top()->name(), QString("Opener"));
+        else
+            QCOMPARE(session->top(), &shown); // the main window and the splash stay
     }
 
     // Access keys that a screen reader tells: the caption's "&" or one of its own.

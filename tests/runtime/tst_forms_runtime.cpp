@@ -533,7 +533,7 @@ private Q_SLOTS:
         // Escape, in a field too, does what "Volver" does.
         QTest::keyClick(field, Qt::Key_Escape);
         session->settle();
-        QVERIFY(!form.loaded());
+        QCOMPARE(session->formCount(), 0); // unloaded, and gone with the events that followed
     }
 
     // Qt's own texts speak Spanish: the field's context menu, as the message box's button.

@@ -376,9 +376,13 @@ public:
         }
         QAccessibleWidget::doAction(action);
     }
+    // The key pressed the button from anywhere in its window, so it is both the button's mnemonic
+    // and its accelerator. The AT-SPI bridge sends these bindings joined by ";", which a reader
+    // takes as "mnemonic;shortcut path;accelerator"; Orca speaks the accelerator on focus, and the
+    // mnemonic only when asked to, so a lone mnemonic went unsaid.
     QStringList keyBindingsForAction(const QString& action) const override {
         if (action == pressAction())
-            return key().isEmpty() ? QStringList() : QStringList{key()};
+            return key().isEmpty() ? QStringList() : QStringList{key(), QString(), key()};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 

@@ -583,7 +583,9 @@ private Q_SLOTS:
             QCOMPARE(session->top(), &shown); // the main window and the splash stay
     }
 
-    // Access keys that a screen reader tells: the caption's "&" or one of its own.
+    // Access keys that a screen reader tells: the caption's "&" or one of its own. The reader gets
+    // a button's bindings joined by ";" and reads them as "mnemonic;shortcut path;accelerator";
+    // Orca says the accelerator when the button takes the focus.
     void accessKeys_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("button");
@@ -613,8 +615,10 @@ private Q_SLOTS:
         QFETCH(QString, key);
         rt::Form& shown = everyForm()[size_t(form)].second(*session);
         QAccessibleInterface* n = node(shown, button);
-        QCOMPARE(n->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-                 QStringList{key});
+        const QStringList bindings =
+            n->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bindings.join(';'), key + ";;" + key);
+        QCOMPARE(n->text(QAccessible::Accelerator), key);
     }
 
     void accessKeyPresses() {

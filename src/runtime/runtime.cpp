@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 #if defined(KINETRA_HAVE_XCB)
 #include <xcb/xproto.h>
 #endif
@@ -63,6 +66,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
     QApplication::setStyle(new FormStyle);
+    installBuiltInFonts();
     QApplication::setFont(qtFont(FontSpec{}));
     installAccessibility();
     watch_ = std::make_unique<WindowWatch>(*this);
@@ -92,14 +96,30 @@ int Runtime::runProgram(const QString& icon, const std::function<void(Runtime&)>
     // The program takes no command line: Qt is handed only the program's name.
     static char name[] = "kinetra";
     static char* argv[] = {name, nullptr};
-    int argc = 1;
+    static int argc = 1;
+#ifdef Q_OS_WASM
+    // In the browser exec() hands control back to the page at once and the event loop goes on
+    // without this function: the application and the runtime live on after it returns.
+    static QApplication& app = *new QApplication(argc, argv);
+#else
     QApplication app(argc, argv);
+#endif
     QApplication::setApplicationName(QStringLiteral("Kinetra"));
     // Window managers match the windows to the desktop entry by this name.
     QApplication::setDesktopFileName(QStringLiteral("io.github.kinetra.Kinetra"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
+#ifdef Q_OS_WASM
+    static Runtime& runtime = *new Runtime;
+    // When the program ends the page is told, once the handler that ended it is done: it says
+    // so and offers to start Kinetra again.
+    runtime.setOnEnd([] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { emscripten_force_exit(0); }, Qt::QueuedConnection);
+    });
+#else
     Runtime runtime;
+#endif
     startUp(runtime);
     // The program's icon is drawn once the first window is on its way to the screen: the splash
     // shows no title bar, and drawing the globe took a millisecond or two of the start-up.

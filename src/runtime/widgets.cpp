@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -27,6 +29,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -58,6 +61,18 @@ QFont qtFont(const FontSpec& wanted) {
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
     return font;
+}
+
+void installBuiltInFonts() {
+#ifdef KINETRA_BUILT_IN_FONTS
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    const QDir folder(QStringLiteral(":/liberation"));
+    for (const QString& file : folder.entryList(QDir::Files))
+        if (QFontDatabase::addApplicationFont(folder.filePath(file)) < 0)
+            qWarning("Kinetra: the font %s is not readable", qPrintable(file));
+#endif
 }
 
 QSize textSize(const QFont& font, const QString& text) {

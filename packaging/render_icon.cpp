@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+    if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG", 0)) {
         std::fprintf(stderr, "render_icon: cannot write %s\n", argv[3]);
         return 1;
     }

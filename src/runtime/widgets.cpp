@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -336,16 +337,19 @@ QString renderingPath(const QString& svgPath, const Rendering& rendering) {
 QImage renderArtwork(const QString& path, QSize device) {
 #ifdef KINETRA_PNG_ARTWORK
     // The first rendering at least as large as asked for, scaled down to the exact size when it
-    // is not exactly that (or the largest, scaled up, beyond 200 %).
+    // is not exactly that (or the largest, scaled up, beyond it).
     const QSize nominal = QImageReader(renderingPath(path, renderings.front())).size();
     const qreal wanted = nominal.isEmpty() ? 1.0 : qreal(device.width()) / nominal.width();
-    const Rendering* chosen = &renderings.back();
-    for (const Rendering& rendering : renderings)
-        if (rendering.scale >= wanted - 0.01) {
-            chosen = &rendering;
+    // A build may carry only some of the scales (the browser's has 100 and 200 %).
+    const Rendering* chosen = nullptr;
+    for (const Rendering& rendering : renderings) {
+        if (!QFile::exists(renderingPath(path, rendering)))
+            continue;
+        chosen = &rendering;
+        if (rendering.scale >= wanted - 0.01)
             break;
-        }
-    QImage image(renderingPath(path, *chosen));
+    }
+    QImage image = chosen ? QImage(renderingPath(path, *chosen)) : QImage();
     if (image.isNull()) {
         image = QImage(device, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

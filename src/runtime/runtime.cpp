@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    Runtime& runtime_;
+    [[maybe_unused]] Runtime& runtime_; // the X11 build alone watches for destroyed windows
 };
 
 QString Runtime::title() {

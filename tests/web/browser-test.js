@@ -289,8 +289,8 @@ async function main() {
         await compare(argument, command === "shot");
         break;
       case "rest":
-        await compare(argument, true);
         await atRest(argument);
+        await compare(argument, true);
         break;
       case "shows":
         await shows(words);

@@ -4,8 +4,10 @@
 // saves each window's client area as NAME.png. On the way it checks what the tour says the
 // fields show ("shows"), as the browser test does in the site.
 //
-//     web_reference TOUR FOLDER
+//     web_reference TOUR FOLDER [SCALE]
 //
+// The screen is the browser test's page: 1280 by 800 pixels at a device pixel ratio of SCALE
+// (1 unless given).
 // Exits 0 when the whole tour went as written, else 1 with the line that failed.
 #include "app/splash.h"
 #include "support/session.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextStream>
 #include <cstdio>
@@ -55,8 +58,10 @@ QWidget* controlAt(QWidget* window, QPoint point) {
 
 bool press(QWidget* window, QPoint point) {
     // A click makes its window the active one, as the window system does.
-    if (!window->isActiveWindow() && !window->inherits("QMenu"))
-        QApplication::setActiveWindow(window);
+    if (!window->isActiveWindow() && !window->inherits("QMenu")) {
+        window->activateWindow();
+        test::Session::settle();
+    }
     QWidget* target = controlAt(window, point);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
     test::Session::settle();
@@ -105,13 +110,27 @@ QString caption(QWidget* window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: web_reference TOUR FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: web_reference TOUR FOLDER [SCALE]\n");
         return 2;
     }
+    const double scale = argc == 4 ? QByteArray(argv[3]).toDouble() : 1.0;
+    QTemporaryFile screen;
+    if (scale <= 0 || !screen.open()) {
+        std::fprintf(stderr, "web_reference: no screen at the scale %s\n", argc == 4 ? argv[3] : "1");
+        return 2;
+    }
+    screen.write(QStringLiteral(R"({"screens": [{"name": "page", "x": 0, "y": 0, "width": %1, "height": %2,
+                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(qRound(1280 * scale))
+                     .arg(qRound(800 * scale))
+                     .toUtf8());
+    screen.close();
+    // Qt scales the screen of device pixels to the page's size (the offscreen platform's own
+    // pixel ratio is not heeded by every Qt version).
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    QApplication app(argc, argv);
     QFile tour(QString::fromLocal8Bit(argv[1]));
     if (!tour.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::fprintf(stderr, "web_reference: cannot read %s\n", argv[1]);

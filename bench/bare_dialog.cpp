@@ -8,8 +8,15 @@
 #include <QVBoxLayout>
 
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_WASM
+    // In the browser exec() returns at once and the event loop goes on: as in Kinetra, the
+    // application and its window outlive main().
+    new QApplication(argc, argv);
+    static QDialog& dialog = *new QDialog;
+#else
     QApplication app(argc, argv);
     QDialog dialog;
+#endif
     dialog.setWindowTitle(QStringLiteral("Bare Qt"));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("Hello, world"), &dialog));

@@ -394,11 +394,18 @@ void Form::shown() {
 // --- life of a form ---------------------------------------------------------------------------
 
 void Form::setUpWindow(Form* opener, bool modal) {
+    // In the browser a window of its own would fill the page, without its title bar; a dialog
+    // keeps the design's size, its place and its caption.
+#ifdef Q_OS_WASM
+    constexpr Qt::WindowType ownWindow = Qt::Dialog;
+#else
+    constexpr Qt::WindowType ownWindow = Qt::Window;
+#endif
     Qt::WindowFlags flags;
     if (!hasTitleBar(design_)) {
-        flags = (design_.showInTaskbar ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
+        flags = (design_.showInTaskbar ? ownWindow : Qt::SplashScreen) | Qt::FramelessWindowHint;
     } else {
-        flags = (design_.showInTaskbar || !opener) ? Qt::Window : Qt::Dialog;
+        flags = (design_.showInTaskbar || !opener) ? ownWindow : Qt::Dialog;
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (design_.controlBox)
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

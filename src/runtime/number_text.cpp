@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -41,6 +42,38 @@ constexpr std::int64_t kLowestTried = -330;
 // range; one above them does not.
 constexpr int kLargestExponent = 308;
 constexpr std::string_view kLargestDigits = "179769313486231";
+
+// Reads the text from begin to end, "-dddde-123" with at most kKeptDigits + 1 digits, as the
+// double nearest to it. A value too large is a failure, one too small for a double is zero;
+// belowOne tells which of the two a value out of range is.
+#if KINETRA_FLOAT_FROM_CHARS
+std::optional<double> ReadScientific(const char* begin, char* end, bool negative, bool belowOne) {
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        if (belowOne)
+            return negative ? -0.0 : 0.0;
+        return std::nullopt;
+    }
+    if (ec != std::errc{} || ptr != end)
+        return std::nullopt;
+    return value;
+}
+#else
+// Where the C++ library has no floating-point std::from_chars, the C library's strtod, which is
+// correctly rounded too. The text has no decimal point, so the locale plays no part; it ends
+// in a terminating zero that the caller's buffer has room for.
+std::optional<double> ReadScientific(const char* begin, char* end, bool negative, bool /*belowOne*/) {
+    *end = '\0';
+    char* stop = nullptr;
+    const double value = std::strtod(begin, &stop);
+    if (stop != end || std::isinf(value) || std::isnan(value))
+        return std::nullopt;
+    if (value == 0.0)
+        return negative ? -0.0 : 0.0;
+    return value;
+}
+#endif
 
 } // namespace
 
@@ -124,37 +157,26 @@ std::optional<double> NumberFromText(std::string_view text) {
     if (leading < kLowestTried)
         return negative ? -0.0 : 0.0;
 
-    // Rebuild the number as "-d.ddd...e-123", which std::from_chars reads the same way in
-    // every locale.
-    std::array<char, kKeptDigits + 16> buffer{};
+    // Rebuild the number as "-dddd...e-123", its significant digits as a whole number and no
+    // decimal point, which reads the same way in every locale.
+    std::array<char, kKeptDigits + 24> buffer{};
     char* out = buffer.data();
     if (negative)
         *out++ = '-';
-    *out++ = digitAt(first);
     const std::size_t significant = last - first;
     const std::size_t kept = significant < kKeptDigits ? significant : kKeptDigits;
-    if (significant > 1) {
-        *out++ = '.';
-        for (std::size_t i = first + 1; i < first + kept; ++i)
-            *out++ = digitAt(i);
-        // The digits cut off end in a nonzero digit, so they stand for something above zero.
-        if (significant > kept)
-            *out++ = '1';
+    for (std::size_t i = first; i < first + kept; ++i)
+        *out++ = digitAt(i);
+    std::size_t written = kept;
+    // The digits cut off end in a nonzero digit, so they stand for something above zero.
+    if (significant > kept) {
+        *out++ = '1';
+        ++written;
     }
     *out++ = 'e';
-    const auto written = std::to_chars(out, buffer.data() + buffer.size(), leading);
-    out = written.ptr;
-
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(buffer.data(), out, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        if (leading < 0)
-            return negative ? -0.0 : 0.0;
-        return std::nullopt;
-    }
-    if (ec != std::errc{} || ptr != out)
-        return std::nullopt;
-    return value;
+    const std::int64_t scale = leading - static_cast<std::int64_t>(written - 1);
+    out = std::to_chars(out, buffer.data() + buffer.size() - 1, scale).ptr;
+    return ReadScientific(buffer.data(), out, negative, leading < 0);
 }
 
 namespace {

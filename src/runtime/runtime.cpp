@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 #if defined(KINETRA_HAVE_XCB)
 #include <xcb/xproto.h>
 #endif
@@ -57,7 +60,7 @@ public:
     }
 
 private:
-    Runtime& runtime_;
+    [[maybe_unused]] Runtime& runtime_; // the X11 build alone watches for destroyed windows
 };
 
 QString Runtime::title() {
@@ -70,7 +73,7 @@ QString Runtime::title() {
 // so on the terminal each time. The program names that same stand-in: Qt makes it or checks it
 // as before (and still warns when it is not the user's own or not private), without a word.
 void Runtime::nameRuntimeFolder() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
     const uid_t uid = geteuid();
@@ -92,6 +95,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
     QApplication::setStyle(new FormStyle);
+    installBuiltInFonts();
     setZoomPercent(100); // each run starts at the design size
     QApplication::setFont(qtFont(FontSpec{}));
     installAccessibility();
@@ -130,15 +134,31 @@ int Runtime::runProgram(const QString& icon, const std::function<void(Runtime&)>
     // The program takes no command line: Qt is handed only the program's name.
     static char name[] = "kinetra";
     static char* argv[] = {name, nullptr};
-    int argc = 1;
+    static int argc = 1;
     nameRuntimeFolder();
+#ifdef Q_OS_WASM
+    // In the browser exec() hands control back to the page at once and the event loop goes on
+    // without this function: the application and the runtime live on after it returns.
+    static QApplication& app = *new QApplication(argc, argv);
+#else
     QApplication app(argc, argv);
+#endif
     QApplication::setApplicationName(QStringLiteral("Kinetra"));
     // Window managers match the windows to the desktop entry by this name.
     QApplication::setDesktopFileName(QStringLiteral("io.github.kinetra.Kinetra"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
+#ifdef Q_OS_WASM
+    static Runtime& runtime = *new Runtime;
+    // When the program ends the page is told, once the handler that ended it is done: it says
+    // so and offers to start Kinetra again.
+    runtime.setOnEnd([] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { emscripten_force_exit(0); }, Qt::QueuedConnection);
+    });
+#else
     Runtime runtime;
+#endif
     startUp(runtime);
     // The program's icon is drawn once the first window is on its way to the screen: the splash
     // shows no title bar, and drawing the globe took a millisecond or two of the start-up.

@@ -8,6 +8,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -34,6 +37,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -124,6 +128,18 @@ QFont qtFont(const FontSpec& wanted) {
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
     return font;
+}
+
+void installBuiltInFonts() {
+#ifdef KINETRA_BUILT_IN_FONTS
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    const QDir folder(QStringLiteral(":/liberation"));
+    for (const QString& file : folder.entryList(QDir::Files))
+        if (QFontDatabase::addApplicationFont(folder.filePath(file)) < 0)
+            qWarning("Kinetra: the font %s is not readable", qPrintable(file));
+#endif
 }
 
 QSize textSize(const QFont& font, const QString& text) {
@@ -469,16 +485,19 @@ QString renderingPath(const QString& svgPath, const Rendering& rendering) {
 QImage renderArtwork(const QString& path, QSize device) {
 #ifdef KINETRA_PNG_ARTWORK
     // The first rendering at least as large as asked for, scaled down to the exact size when it
-    // is not exactly that (or the largest, scaled up, beyond 200 %).
+    // is not exactly that (or the largest, scaled up, beyond it).
     const QSize nominal = QImageReader(renderingPath(path, renderings.front())).size();
     const qreal wanted = nominal.isEmpty() ? 1.0 : qreal(device.width()) / nominal.width();
-    const Rendering* chosen = &renderings.back();
-    for (const Rendering& rendering : renderings)
-        if (rendering.scale >= wanted - 0.01) {
-            chosen = &rendering;
+    // A build may carry only some of the scales (the browser's has 100 and 200 %).
+    const Rendering* chosen = nullptr;
+    for (const Rendering& rendering : renderings) {
+        if (!QFile::exists(renderingPath(path, rendering)))
+            continue;
+        chosen = &rendering;
+        if (rendering.scale >= wanted - 0.01)
             break;
-        }
-    QImage image(renderingPath(path, *chosen));
+    }
+    QImage image = chosen ? QImage(renderingPath(path, *chosen)) : QImage();
     if (image.isNull()) {
         image = QImage(device, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

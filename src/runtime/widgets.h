@@ -49,6 +49,9 @@ int scaled(int designPixels);
 // A design font at its pixel size for 96 dpi and the zoom (8.25 pt is 11 px at 100 %), with
 // free fallbacks.
 QFont qtFont(const FontSpec& wanted);
+// Where the system lends the program no fonts (the browser), adds the Liberation faces built
+// into it; elsewhere does nothing.
+void installBuiltInFonts();
 
 // A text's advance and its font's line height, in logical pixels, as QFontMetrics gives them.
 // Measured once for each font and text: every form that opens measures its self-sizing captions

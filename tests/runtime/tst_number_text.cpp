@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
@@ -133,6 +134,24 @@ QByteArray Abridged(const QByteArray& text) {
     return text.left(40) + "...(" + QByteArray::number(text.size()) + " bytes)..." + text.right(30);
 }
 
+// A decimal in the C++ notation ("1.5e-3"), read exactly: with the C++ library's std::from_chars
+// where it has one for doubles, else (emscripten's) with the C library's strtod; nothing when
+// the value lies beyond the double range.
+std::optional<double> ReadDecimal(const std::string& text) {
+    double value = 0.0;
+#if defined(__cpp_lib_to_chars)
+    const auto read =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (read.ec != std::errc{})
+        return std::nullopt;
+#else
+    value = std::strtod(text.c_str(), nullptr);
+    if (std::isinf(value))
+        return std::nullopt;
+#endif
+    return value;
+}
+
 bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
@@ -143,11 +162,7 @@ std::optional<double> RoundedTo15(double value) {
     char buffer[64];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    double rounded = 0.0;
-    const auto read = std::from_chars(buffer, written.ptr, rounded, std::chars_format::general);
-    if (read.ec != std::errc{})
-        return std::nullopt;
-    return rounded;
+    return ReadDecimal(std::string(buffer, written.ptr));
 }
 
 double FromBits(std::uint64_t bits) {
@@ -155,10 +170,7 @@ double FromBits(std::uint64_t bits) {
 }
 
 double PowerOfTen(int exponent) {
-    const std::string text = "1e" + std::to_string(exponent);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return ReadDecimal("1e" + std::to_string(exponent)).value_or(0.0);
 }
 
 // The value and its `steps` neighbours on each side, with both signs.
@@ -542,9 +554,7 @@ void TestNumberText::readsBackWhatItWrites_data() {
     for (int i = 0; i < 50'000; ++i) {
         const std::string text = std::to_string(fifteenDigits(random)) + (i % 2 ? "5" : "99") + "e" +
                                  std::to_string(decimalExponent(random));
-        double value = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        nearTies << value;
+        nearTies << ReadDecimal(text).value_or(0.0);
     }
     QTest::newRow("next to fifteenth-digit ties") << nearTies;
 

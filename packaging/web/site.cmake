@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes the static site afresh into SITE and zips it into ZIP (cmake -P, from the `site` target).
+# The service worker gets the list of the site's files and, as its cache's name, a hash of their
+# contents: a new build is a new cache, and the old one is dropped once the new one is complete.
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE})
+get_filename_component(program_folder ${PROGRAM} DIRECTORY)
+file(COPY ${PROGRAM}.js ${PROGRAM}.wasm ${program_folder}/qtloader.js DESTINATION ${SITE})
+foreach(file IN LISTS PAGE_FILES)
+    get_filename_component(name ${file} NAME)
+    if(NOT name STREQUAL "service-worker.js")
+        file(COPY ${file} DESTINATION ${SITE})
+    endif()
+endforeach()
+file(COPY ${ICONS} DESTINATION ${SITE})
+file(COPY ${GLOBE} DESTINATION ${SITE})
+file(RENAME ${SITE}/globe_earth.svg ${SITE}/globe.svg)
+file(COPY ${LICENSE} DESTINATION ${SITE})
+
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(digest "")
+set(FILES "")
+foreach(name IN LISTS files)
+    file(SHA256 ${SITE}/${name} hash)
+    string(APPEND digest "${name} ${hash}\n")
+    string(APPEND FILES "  \"${name}\",\n")
+endforeach()
+string(SHA256 VERSION "${digest}")
+string(SUBSTRING ${VERSION} 0 16 VERSION)
+list(FILTER PAGE_FILES INCLUDE REGEX "service-worker\\.js$")
+configure_file(${PAGE_FILES} ${SITE}/service-worker.js @ONLY)
+
+get_filename_component(zip_folder ${ZIP} DIRECTORY)
+file(MAKE_DIRECTORY ${zip_folder})
+file(REMOVE ${ZIP})
+file(GLOB everything RELATIVE ${SITE} ${SITE}/*)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${everything}
+    WORKING_DIRECTORY ${SITE} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "Cannot write ${ZIP}")
+endif()

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser test and the benchmark share: a static server for the site on this machine's
+// loopback address, and the system's Chromium, headless, in a fresh profile.
+"use strict";
+
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".css": "text/css; charset=utf-8",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
+};
+
+// Serves the folder on 127.0.0.1 at a port the system picks; served() counts the files sent.
+function serve(folder) {
+  let served = 0;
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    let name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    if (name.endsWith("/"))
+      name += "index.html";
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      ++served;
+      response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                               "Cache-Control": "no-cache"});
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({
+    port: server.address().port,
+    served: () => served,
+    close: () => server.close(),
+  })));
+}
+
+// Debian's Chromium, headless, with nothing of its own on the network, in a profile of its own.
+// The sandbox needs an unprivileged user: root runs without it.
+async function launch({scale = 1, width = 1280, height = 800} = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kinetra-chromium-"));
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                `--user-data-dir=${profile}`];
+  if (process.getuid() === 0)
+    args.push("--no-sandbox");
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args,
+    defaultViewport: {width, height, deviceScaleFactor: scale},
+  });
+  const [page] = await browser.pages();
+  return {
+    browser,
+    page: page ?? await browser.newPage(),
+    cleanup: async () => {
+      await browser.close();
+      fs.rmSync(profile, {recursive: true, force: true});
+    },
+  };
+}
+
+module.exports = {serve, launch};

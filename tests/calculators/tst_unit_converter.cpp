@@ -137,14 +137,27 @@ private Q_SLOTS:
         QCOMPARE(all(), (QStringList{"36", "1", "2", "27", "10", "9,8", "202650", "300"}));
     }
 
-    // A row full from an earlier conversion, and an empty row, are left alone by a press.
+    // A row full from an earlier conversion, either way, and an empty row, are left alone by a
+    // press: what the student typed stays as typed ("10,0", not the "10" the program writes).
+    void fullAndEmptyRowsAreLeftAlone_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("converted from the left")
+            << u"km/h"_s << u"36"_s << QStringList{"36", "", "", "", "10", "", "", ""};
+        QTest::newRow("converted from the right")
+            << u"m/s"_s << u"10,0"_s << QStringList{"36", "", "", "", "10,0", "", "", ""};
+    }
     void fullAndEmptyRowsAreLeftAlone() {
-        QVERIFY(test::type(*form, "km/h", "36"));
+        QFETCH(QString, unit);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QVERIFY(test::type(*form, unit, typed));
         QVERIFY(convert());
         session->advance(tick);
         QVERIFY(convert());
         session->advance(500);
-        QCOMPARE(all(), (QStringList{"36", "", "", "", "10", "", "", ""}));
+        QCOMPARE(all(), shown);
     }
 
     // A value typed or pasted over one field of a converted row empties the other at once, so

@@ -38,6 +38,29 @@ private Q_SLOTS:
             QVERIFY2(formNamed(QString::fromUtf8(entry.opener)), entry.opener);
     }
 
+    // A form whose files are there but whose line was forgotten would drop out of every test
+    // that goes over all forms: each design in the sources has its line.
+    void everyDesignIsListed() {
+        static const QRegularExpression designName(QStringLiteral("\\.name = \"(Form\\d+)\""));
+        QStringList designed;
+        for (const char* dir : {"app", "calculators", "explanations", "pages"}) {
+            const QDir folder(QStringLiteral(KINETRA_SOURCE_DIR "/src/") + QLatin1StringView(dir));
+            for (const QString& file : folder.entryList({QStringLiteral("*.cpp")}, QDir::Files)) {
+                QFile source(folder.filePath(file));
+                QVERIFY(source.open(QIODevice::ReadOnly));
+                for (const QRegularExpressionMatch& match :
+                     designName.globalMatch(QString::fromUtf8(source.readAll())))
+                    designed << match.captured(1);
+            }
+        }
+        QStringList listed;
+        for (const FormEntry& entry : allForms())
+            listed << QString::fromUtf8(entry.name);
+        designed.sort();
+        listed.sort();
+        QCOMPARE(designed, listed);
+    }
+
     // The screenshot script takes one picture named after each form's files (and one more,
     // "_end", at an animation's end): none missing, none of a form the list does not know.
     void screenshotsPictureEveryForm() {

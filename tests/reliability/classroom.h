@@ -94,12 +94,15 @@ inline QList<Way> everyWay() {
     return ways;
 }
 
-// The animations: the forms with "Repetir".
+// The animations: the forms whose design has a "Repetir" button.
 inline QList<Way> animationWays() {
     QList<Way> ways;
     for (const Way& way : everyWay())
-        if (QStringList{"Form16", "Form14", "Form15", "Form22", "Form10", "Form12"}.contains(way.form))
-            ways.append(way);
+        for (const rt::ControlDesign& control : formNamed(way.form)->design().controls)
+            if (control.caption == QStringLiteral("Repetir")) {
+                ways.append(way);
+                break;
+            }
     return ways;
 }
 

@@ -239,7 +239,10 @@ private Q_SLOTS:
     // Every form, opened under a dark theme: its texts readable, its backgrounds the classic ones.
     void everyFormClassic_data() {
         QTest::addColumn<test::Way>("way");
-        QList<test::Way> ways{{{}, "Form23"}, {{}, "Form1"}};
+        QList<test::Way> ways;
+        for (const FormEntry& entry : allForms()) // the splash and the main window: no way to them
+            if (!entry.control)
+                ways.append({{}, QString::fromUtf8(entry.name)});
         ways += test::everyWay();
         for (const test::Way& way : ways)
             QTest::newRow(qPrintable(way.form)) << way;

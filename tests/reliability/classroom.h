@@ -3,6 +3,7 @@
 // What the reliability tests share: the ways from the main window to every form, the heap in
 // use, and quiet for the toolkit's notes about the offscreen platform.
 
+#include "app/forms.h"
 #include "app/splash.h"
 #include "support/session.h"
 
@@ -77,38 +78,31 @@ struct Way {
     QString form;
 };
 
-// Every form but the splash and the main window.
+// Every form but the splash and the main window, reached as the list of forms says: the
+// controls from the main window up to the form's own.
 inline QList<Way> everyWay() {
-    return {
-        {{"Presión"}, "Form2"},
-        {{"Peso"}, "Form3"},
-        {{"Ley de Coulomb"}, "Form4"},
-        {{"Ley de Newton"}, "Form21"},
-        {{"M.R.U.A"}, "Form8"},
-        {{"Velocidad"}, "Form13"},
-        {{"Calor"}, "Form6"},
-        {{"Conversiones"}, "Form5"},
-        {{"Calor", "Factores de los que depende el calor transferido"}, "Form7"},
-        {{"Peso", "Explicación del peso"}, "Form11"},
-        {{"Velocidad", "Ejemplo de velocidad"}, "Form16"},
-        {{"Ley de Coulomb", "Visualización de la ley de Coulomb"}, "Form14"},
-        {{"Ley de Coulomb", "Visualización de la ley de Coulomb", "Más"}, "Form15"},
-        {{"Ley de Newton", "Visualización de la Ley de Newton"}, "Form22"},
-        {{"M.R.U.A", "Explicación del movimiento rectilíneo y uniformemente variado"}, "Form10"},
-        {{"M.R.U.A", "Explicación del movimiento rectilíneo y uniformemente variado", "Caída libre"},
-         "Form12"},
-        {{"menu:Autor"}, "Form24"},
-        {{"menu:Ayuda"}, "Form25"},
-        {{"menu:Acerca de..."}, "Form18"},
-    };
+    QList<Way> ways;
+    for (const FormEntry& entry : allForms()) {
+        if (!entry.control)
+            continue;
+        Way way{{}, QString::fromUtf8(entry.name)};
+        for (const FormEntry* step = &entry; step && step->control;
+             step = formNamed(QString::fromUtf8(step->opener)))
+            way.steps.prepend(QString::fromUtf8(step->control));
+        ways.append(way);
+    }
+    return ways;
 }
 
-// The animations: the forms with "Repetir".
+// The animations: the forms whose design has a "Repetir" button.
 inline QList<Way> animationWays() {
     QList<Way> ways;
     for (const Way& way : everyWay())
-        if (QStringList{"Form16", "Form14", "Form15", "Form22", "Form10", "Form12"}.contains(way.form))
-            ways.append(way);
+        for (const rt::ControlDesign& control : formNamed(way.form)->design().controls)
+            if (control.caption == QStringLiteral("Repetir")) {
+                ways.append(way);
+                break;
+            }
     return ways;
 }
 

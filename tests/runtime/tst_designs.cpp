@@ -1,27 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every form's design, checked without a window: names, containers, labels, the Tab order and
 // the pictures. A fault found here would stop the form as it is built.
-#include "app/main_window.h"
-#include "app/splash.h"
-#include "calculators/coulomb_calculator.h"
-#include "calculators/gravitation_calculator.h"
-#include "calculators/heat_calculator.h"
-#include "calculators/heat_factors_page.h"
-#include "calculators/motion_calculator.h"
-#include "calculators/pressure_calculator.h"
-#include "calculators/unit_converter.h"
-#include "calculators/velocity_calculator.h"
-#include "calculators/weight_calculator.h"
-#include "explanations/charges_in_space.h"
-#include "explanations/coulomb_visualisation.h"
-#include "explanations/free_fall_explanation.h"
-#include "explanations/gravitation_visualisation.h"
-#include "explanations/motion_explanation.h"
-#include "explanations/velocity_example.h"
-#include "explanations/weight_explanation.h"
-#include "pages/about_page.h"
-#include "pages/author_page.h"
-#include "pages/help_page.h"
+#include "app/forms.h"
 #include "runtime/design.h"
 
 #include <QProcess>
@@ -82,27 +62,8 @@ class Designs : public QObject {
 private Q_SLOTS:
     void everyFormIsSound_data() {
         QTest::addColumn<FormDesign>("design");
-        QTest::newRow("splash") << Splash::design();
-        QTest::newRow("main window") << MainWindow::design();
-        QTest::newRow("pressure") << PressureCalculator::design();
-        QTest::newRow("heat") << HeatCalculator::design();
-        QTest::newRow("heat factors") << HeatFactorsPage::design();
-        QTest::newRow("unit converter") << UnitConverter::design();
-        QTest::newRow("Coulomb") << CoulombCalculator::design();
-        QTest::newRow("gravitation") << GravitationCalculator::design();
-        QTest::newRow("motion") << MotionCalculator::design();
-        QTest::newRow("weight") << WeightCalculator::design();
-        QTest::newRow("velocity") << VelocityCalculator::design();
-        QTest::newRow("charges in space") << ChargesInSpace::design();
-        QTest::newRow("Coulomb visualisation") << CoulombVisualisation::design();
-        QTest::newRow("free fall") << FreeFallExplanation::design();
-        QTest::newRow("gravitation visualisation") << GravitationVisualisation::design();
-        QTest::newRow("motion explanation") << MotionExplanation::design();
-        QTest::newRow("velocity example") << VelocityExample::design();
-        QTest::newRow("weight explanation") << WeightExplanation::design();
-        QTest::newRow("about") << AboutPage::design();
-        QTest::newRow("author") << AuthorPage::design();
-        QTest::newRow("help") << HelpPage::design();
+        for (const FormEntry& entry : allForms())
+            QTest::newRow(entry.name) << entry.design();
     }
     void everyFormIsSound() {
         QFETCH(FormDesign, design);

@@ -1,64 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/every_form.h"
 
-#include "app/main_window.h"
-#include "app/splash.h"
-#include "calculators/coulomb_calculator.h"
-#include "calculators/gravitation_calculator.h"
-#include "calculators/heat_calculator.h"
-#include "calculators/heat_factors_page.h"
-#include "calculators/motion_calculator.h"
-#include "calculators/pressure_calculator.h"
-#include "calculators/unit_converter.h"
-#include "calculators/velocity_calculator.h"
-#include "calculators/weight_calculator.h"
-#include "explanations/charges_in_space.h"
-#include "explanations/coulomb_visualisation.h"
-#include "explanations/free_fall_explanation.h"
-#include "explanations/gravitation_visualisation.h"
-#include "explanations/motion_explanation.h"
-#include "explanations/velocity_example.h"
-#include "explanations/weight_explanation.h"
-#include "pages/about_page.h"
-#include "pages/author_page.h"
-#include "pages/help_page.h"
+#include "app/forms.h"
 
 namespace kinetra::test {
 
 namespace {
-// A form shown above a stand-in opener, as the program shows it.
-template <class F> Show above() {
-    return [](Session& session) -> rt::Form& {
-        session.open<Opener<F>>().press();
+// A stand-in for a form's opener, with the one button "Abrir 1" that shows the form above it
+// as its opener's control does. The runtime builds forms from their classes alone, so the form
+// to show is handed over just before the stand-in is built.
+class StandIn final : public rt::Form {
+public:
+    StandIn() : Form(design()) {}
+    static inline const FormEntry* next = nullptr;
+
+private:
+    static rt::FormDesign design() {
+        rt::FormDesign opener{.name = "Opener", .caption = "Kinetra", .width = 1815, .height = 855};
+        rt::ControlDesign row = rt::design::CommandButton("Command1", 120, 120, 1575, 615, "Abrir 1");
+        row.handler = [show = next->showAbove](rt::Form& form) { show(form); };
+        opener.controls.push_back(row);
+        return opener;
+    }
+};
+
+// A form as the program shows it: the splash started, the main window shown with no opener,
+// every other form above a stand-in opener.
+Show shown(const FormEntry& entry) {
+    if (!entry.control)
+        return [&entry](Session& session) -> rt::Form& {
+            rt::Form& form = entry.open(session.runtime());
+            Session::settle();
+            return form;
+        };
+    return [&entry](Session& session) -> rt::Form& {
+        StandIn::next = &entry;
+        if (!click(session.open<StandIn>(), "Abrir 1"))
+            qWarning("the stand-in opener of %s has no button", entry.name);
+        Session::settle();
         return *session.top();
     };
 }
 } // namespace
 
 const std::vector<std::pair<const char*, Show>>& everyForm() {
-    static const std::vector<std::pair<const char*, Show>> forms = {
-        {"Form23", [](Session& s) -> rt::Form& { return s.start<Splash>(); }},
-        {"Form1", [](Session& s) -> rt::Form& { return s.open<MainWindow>(); }},
-        {"Form2", above<PressureCalculator>()},
-        {"Form3", above<WeightCalculator>()},
-        {"Form4", above<CoulombCalculator>()},
-        {"Form5", above<UnitConverter>()},
-        {"Form6", above<HeatCalculator>()},
-        {"Form7", above<HeatFactorsPage>()},
-        {"Form8", above<MotionCalculator>()},
-        {"Form10", above<MotionExplanation>()},
-        {"Form11", above<WeightExplanation>()},
-        {"Form12", above<FreeFallExplanation>()},
-        {"Form13", above<VelocityCalculator>()},
-        {"Form14", above<CoulombVisualisation>()},
-        {"Form15", above<ChargesInSpace>()},
-        {"Form16", above<VelocityExample>()},
-        {"Form18", above<AboutPage>()},
-        {"Form21", above<GravitationCalculator>()},
-        {"Form22", above<GravitationVisualisation>()},
-        {"Form24", above<AuthorPage>()},
-        {"Form25", above<HelpPage>()},
-    };
+    static const std::vector<std::pair<const char*, Show>> forms = [] {
+        std::vector<std::pair<const char*, Show>> list;
+        for (const FormEntry& entry : allForms())
+            list.emplace_back(entry.name, shown(entry));
+        return list;
+    }();
     return forms;
 }
 

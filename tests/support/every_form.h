@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every form of the program, by name, each shown as the program shows it: the splash started,
-// the main window opened, every other form shown above a stand-in opener.
+// Every form of the list of forms (app/forms.h), by name, each shown as the program shows it:
+// the splash started, the main window opened, every other form shown above a stand-in opener.
 
 #include "support/session.h"
 

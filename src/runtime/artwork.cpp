@@ -13,9 +13,6 @@
 #else
 #include <QSvgRenderer>
 #endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace kinetra::rt {
 
@@ -69,10 +66,6 @@ QImage renderArtwork(const QString& path, QSize device) {
     // the whole run.
     QSvgRenderer(path).render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
     p.end();
-#ifdef __GLIBC__
-    // Hand the parse's freed memory back to the system rather than keep it as heap.
-    malloc_trim(0);
-#endif
     return image;
 #endif
 }

@@ -27,10 +27,23 @@
 #include <pwd.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace kinetra::rt {
 
 namespace {
+
+// Hands the memory that the heap holds free back to the system. A form's window, its controls
+// and the drawings its pictures were parsed from (the splash's Earth alone is some 4 MB) leave
+// megabytes free once the form is gone, which glibc would keep as heap for the rest of the run.
+void releaseFreedHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 Runtime* current = nullptr;
 
 } // namespace
@@ -387,7 +400,10 @@ void Runtime::enterWaiting() {
 }
 
 void Runtime::finish() {
-    unloaded_.clear();
+    if (!unloaded_.empty()) {
+        unloaded_.clear();
+        releaseFreedHeap();
+    }
     if (anyLoaded_ && forms_.empty() && !ended_)
         endNow();
 }

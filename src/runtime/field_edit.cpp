@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/field_edit.h"
+
+#include "runtime/number_text.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <limits>
+#include <optional>
+
+namespace kinetra::rt {
+
+CapacityValidator::CapacityValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+
+QValidator::State CapacityValidator::validate(QString& input, int& position) const {
+    Q_UNUSED(position);
+    return input.size() > FieldEdit::Capacity && !edit_->isReadOnly() ? Invalid : Acceptable;
+}
+
+FieldEdit::FieldEdit(QWidget* parent, bool numberField) : QLineEdit(parent), numberField_(numberField) {
+    // The validator keeps the user's editing to Capacity; Qt's maxLength would cut instead.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new CapacityValidator(this));
+    connect(this, &QLineEdit::inputRejected, this, &FieldEdit::tooLong);
+    connect(this, &QLineEdit::textChanged, this, [this] { refit(); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        programText_ = false;
+        refit();
+    });
+}
+
+void FieldEdit::programWrote() {
+    programText_ = true;
+    refit();
+}
+
+void FieldEdit::setFixed(bool fixed) {
+    if (fixed == fixed_)
+        return;
+    fixed_ = fixed;
+    if (!fixed) {
+        setPalette(normal_);
+        return;
+    }
+    normal_ = palette();
+    QPalette greyed = normal_;
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            greyed.setColor(group, role, normal_.color(QPalette::Disabled, role));
+    setPalette(greyed);
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+    // Alt with a key is an access key or nothing; it never types (Ctrl+Alt is AltGr on Windows).
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    const bool keypadDecimal =
+        (held & Qt::KeypadModifier) && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    const bool point = numberField_ && event->text() == QLatin1String(".") &&
+                       !(held & (Qt::ControlModifier | Qt::MetaModifier));
+    if ((keypadDecimal || point) && !isReadOnly()) {
+        insert(QStringLiteral(","));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+QRect FieldEdit::textArea() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return contents.adjusted(2, 0, -2, 0);
+}
+
+void FieldEdit::refit() {
+    QString fitted;
+    const QString whole = text();
+    if (programText_ && !whole.isEmpty()) {
+        const QFontMetrics metrics(font());
+        const int room = textArea().width() - 1; // a line edit keeps a pixel for its cursor
+        const std::optional<double> value = kinetra::NumberFromText(whole.toStdString());
+        if (value && metrics.horizontalAdvance(whole) > room)
+            for (int digits = kSignificantDigits - 1; digits >= 1; --digits) {
+                fitted = QString::fromStdString(kinetra::TextFromNumber(*value, digits));
+                if (metrics.horizontalAdvance(fitted) <= room)
+                    break;
+            }
+    }
+    setToolTip(fitted.isEmpty() ? QString() : whole);
+    if (fitted != fitted_) {
+        fitted_ = fitted;
+        update();
+    }
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event) {
+    if (fitted_.isEmpty() || hasFocus()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The frame and face a line edit draws, with the fitted text where its text would stand.
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(textArea(), int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, fitted_);
+}
+
+void FieldEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    refit();
+}
+
+void FieldEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void FieldEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    Q_EMIT doubleClicked();
+}
+
+} // namespace kinetra::rt

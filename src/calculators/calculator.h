@@ -29,6 +29,7 @@
 #include "runtime/spoken_number.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -58,29 +59,30 @@ class Calculator : public rt::Form {
 protected:
     using rt::Form::Form;
 
+    // The fields a handler names, as handles bound when the form is built.
+    using Fields = std::initializer_list<std::reference_wrapper<rt::TextBox>>;
+
     // Convention 2.
-    bool isEmpty(const QString& field) const { return textBox(field).text().isEmpty(); }
+    static bool isEmpty(const rt::TextBox& field) { return field.text().isEmpty(); }
     // Convention 3: a field's number. An empty field abandons the tick; so does a text that is
     // not a number, which marks the field (convention 5).
-    Real number(const QString& field) const {
-        rt::TextBox& box = textBox(field);
-        const std::optional<double> value = kinetra::NumberFromText(box.text().toStdString());
+    static Real number(rt::TextBox& field) {
+        const std::optional<double> value = kinetra::NumberFromText(field.text().toStdString());
         if (!value) {
-            box.setMarked(!box.text().isEmpty());
+            field.setMarked(!field.text().isEmpty());
             abandon();
         }
         return *value;
     }
     // Convention 5: a tick that needs these inputs ends here when one of them is empty.
-    void needs(std::initializer_list<const char*> inputs) const {
-        for (const char* input : inputs)
-            if (isEmpty(QString::fromLatin1(input)))
+    static void needs(Fields inputs) {
+        for (const rt::TextBox& input : inputs)
+            if (isEmpty(input))
                 abandon();
     }
     // Convention 5: runs the part of a tick that computes and writes `results`; when it cannot
     // finish, the results are emptied and the tick ends.
-    template <class Computation>
-    void compute(std::initializer_list<const char*> results, Computation computation) {
+    template <class Computation> static void compute(Fields results, Computation computation) {
         try {
             computation();
         } catch (const Abandoned&) {
@@ -89,14 +91,12 @@ protected:
         }
     }
     // Convention 4.
-    void write(const QString& field, Real value) {
-        textBox(field).setText(rt::TextFromNumber(value.value()));
-    }
-    void write(const QString& field, const QString& text) { textBox(field).setText(text); }
+    static void write(rt::TextBox& field, Real value) { field.setText(rt::TextFromNumber(value.value())); }
+    static void write(rt::TextBox& field, const QString& text) { field.setText(text); }
     // Convention 6: the fields are emptied in the order given.
-    void clear(std::initializer_list<const char*> fields) {
-        for (const char* field : fields)
-            textBox(QString::fromLatin1(field)).setText(QString());
+    static void clear(Fields fields) {
+        for (rt::TextBox& field : fields)
+            field.setText(QString());
     }
     // Convention 8.
     void back() { unload(); }

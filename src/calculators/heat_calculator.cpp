@@ -115,33 +115,33 @@ rt::Description heard() {
 HeatCalculator::HeatCalculator() : Calculator(design(), heard()) {}
 
 void HeatCalculator::load() {
-    for (const physics::Material& material : physics::materials)
-        comboBox("Combo1").addItem(fromUtf8(material.item));
+    for (const physics::Material& each : physics::materials)
+        material.addItem(fromUtf8(each.item));
 }
 
 // While a material is selected, the specific-heat field shows its value.
 void HeatCalculator::materialTick() {
-    const int index = comboBox("Combo1").listIndex();
+    const int index = material.listIndex();
     if (index >= 0)
-        write("Text2", fromUtf8(physics::materials[size_t(index)].specificHeat));
+        write(specificHeat, fromUtf8(physics::materials[size_t(index)].specificHeat));
 }
 
 // With all four inputs filled; nothing while one of them is missing or no number.
 void HeatCalculator::heatTick() {
-    compute({"Text5"}, [this] {
-        needs({"Text1", "Text2", "Text3", "Text4"});
-        const Real mass = number("Text1");
-        const Real specificHeat = number("Text2");
-        const Real finalTemperature = number("Text3");
-        const Real initialTemperature = number("Text4");
-        write("Text5", physics::heat(mass, specificHeat, finalTemperature, initialTemperature));
+    compute({energy}, [this] {
+        needs({mass, specificHeat, finalTemperature, initialTemperature});
+        const Real m = number(mass);
+        const Real c = number(specificHeat);
+        const Real t2 = number(finalTemperature);
+        const Real t1 = number(initialTemperature);
+        write(energy, physics::heat(m, c, t2, t1));
     });
 }
 
 // The fields, then the combo's text: that leaves no material selected.
 void HeatCalculator::clearFields() {
-    clear({"Text1", "Text2", "Text3", "Text4", "Text5"});
-    comboBox("Combo1").setText(QString());
+    clear({mass, specificHeat, finalTemperature, initialTemperature, energy});
+    material.setText(QString());
 }
 
 void HeatCalculator::showFactors() {

@@ -20,6 +20,13 @@ private:
     void heatTick();
     void clearFields();
     void showFactors();
+
+    rt::ComboBox& material = comboBox("Combo1");
+    rt::TextBox& mass = textBox("Text1");
+    rt::TextBox& specificHeat = textBox("Text2");
+    rt::TextBox& finalTemperature = textBox("Text3");
+    rt::TextBox& initialTemperature = textBox("Text4");
+    rt::TextBox& energy = textBox("Text5");
 };
 
 } // namespace kinetra

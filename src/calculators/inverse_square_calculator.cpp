@@ -35,38 +35,38 @@ void InverseSquareCalculator::announce(rt::Description& description, const QStri
 }
 
 void InverseSquareCalculator::recompute() {
-    compute({"Text4"}, [this] {
+    compute({force}, [this] {
         // A missing input: no force, and no distance is tested.
-        needs({"Text3", "Text1", "Text2"});
+        needs({distance, first, second});
         // The distance is tested before the charges or masses are read, once the student has
         // left the field: "0" on the way to "0,03" is not refused.
-        const Real distance = number("Text3");
-        if (!physics::isSeparation(distance)) {
-            if (textBox("Text3").hasFocus())
+        const Real d = number(distance);
+        if (!physics::isSeparation(d)) {
+            if (distance.hasFocus())
                 abandon();
             refuseDistance();
             return;
         }
         const Real constant = law_.constant();
-        const Real first = number("Text1");
-        const Real second = number("Text2");
-        write("Text4", physics::inverseSquareForce(constant, first, second, distance));
+        const Real q1 = number(first);
+        const Real q2 = number(second);
+        write(force, physics::inverseSquareForce(constant, q1, q2, d));
     });
 }
 
 void InverseSquareCalculator::clearFields() {
-    clear({"Text1", "Text2", "Text3", "Text4"});
+    clear({first, second, distance, force});
 }
 
 void InverseSquareCalculator::refuseDistance() {
     // The timer rests while the message is open, so that only one box is ever shown. Once it
     // is closed the distance and the force go, the charges or masses stay, and the focus is
     // in the distance again; the ticks start again from then.
-    timer("Timer1").setEnabled(false);
+    recomputation.setEnabled(false);
     messageBox(law_.refusal, law_.style, law_.title, [this] {
-        clear({"Text3", "Text4"});
-        textBox("Text3").setFocus();
-        timer("Timer1").setEnabled(true);
+        clear({distance, force});
+        distance.setFocus();
+        recomputation.setEnabled(true);
     });
 }
 

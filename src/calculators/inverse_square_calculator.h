@@ -38,6 +38,11 @@ private:
     void refuseDistance();
 
     Law law_;
+    rt::TextBox& first = textBox("Text1");
+    rt::TextBox& second = textBox("Text2");
+    rt::TextBox& distance = textBox("Text3");
+    rt::TextBox& force = textBox("Text4");
+    rt::Timer& recomputation = timer("Timer1");
 };
 
 } // namespace kinetra

@@ -173,22 +173,22 @@ MotionCalculator::MotionCalculator() : Calculator(design(), heard()) {}
 // kilometres read back from the metre text, so from its 15 significant digits. Both, or
 // neither while an input is missing or no number.
 void MotionCalculator::positionTick() {
-    compute({"Text7", "text1"}, [this] {
-        needs({"text2", "text3", "text4", "text5", "text6"});
-        const Real initialVelocity = number("text2");
-        const Real initialAbscissa = number("text3");
-        const Real acceleration = number("text4");
-        const Real initialTime = number("text5");
-        const Real finalTime = number("text6");
-        write("Text7",
-              physics::position(initialAbscissa, initialVelocity, acceleration, initialTime, finalTime));
-        write("text1", physics::kilometres(number("Text7")));
+    compute({metres, kilometres}, [this] {
+        needs({initialVelocity, initialAbscissa, acceleration, initialTime, finalTime});
+        const Real v0 = number(initialVelocity);
+        const Real x0 = number(initialAbscissa);
+        const Real a = number(acceleration);
+        const Real t0 = number(initialTime);
+        const Real t = number(finalTime);
+        write(metres, physics::position(x0, v0, a, t0, t));
+        write(kilometres, physics::kilometres(number(metres)));
     });
 }
 
 // Every 1.25 s: the equation, rebuilt from the texts as they stand.
 void MotionCalculator::equationTick() {
-    write("Text12", equation(text("text3"), text("text2"), text("text4"), text("text5")));
+    write(motionEquation,
+          equation(initialAbscissa.text(), initialVelocity.text(), acceleration.text(), initialTime.text()));
 }
 
 QString MotionCalculator::equation(const QString& initialAbscissa, const QString& initialVelocity,
@@ -230,40 +230,40 @@ QString MotionCalculator::spokenEquation(const QString& initialAbscissa, const Q
 }
 
 void MotionCalculator::freeFallOption() {
-    option("Check1", "text4", "9,8");
+    option(freeFall, acceleration, "9,8");
 }
 
 void MotionCalculator::noInitialVelocityOption() {
-    option("Check2", "text2", "0");
+    option(noInitialVelocity, initialVelocity, "0");
 }
 
 void MotionCalculator::noInitialAbscissaOption() {
-    option("Check3", "text3", "0");
+    option(noInitialAbscissa, initialAbscissa, "0");
 }
 
 void MotionCalculator::noInitialTimeOption() {
-    option("Check4", "text5", "0");
+    option(noInitialTime, initialTime, "0");
 }
 
 // A ticked option writes its value and locks the field; unticked, it takes back its value
 // (only if the field still holds it) and frees the field.
-void MotionCalculator::option(const QString& box, const QString& field, const QString& value) {
-    if (checkBox(box).value() == 1) {
+void MotionCalculator::option(rt::CheckBox& box, rt::TextBox& field, const QString& value) {
+    if (box.value() == 1) {
         write(field, value);
-        textBox(field).setEnabled(false);
+        field.setEnabled(false);
     } else {
-        if (text(field) == value)
+        if (field.text() == value)
             write(field, QString());
-        textBox(field).setEnabled(true);
+        field.setEnabled(true);
     }
 }
 
 // Unticking each option runs its handling; then the seven fields are emptied. The equation
 // empties itself at its next tick.
 void MotionCalculator::clearAll() {
-    for (const char* box : {"Check1", "Check2", "Check3", "Check4"})
-        checkBox(box).setValue(0);
-    clear({"text1", "text2", "text3", "text4", "text5", "text6", "Text7"});
+    for (rt::CheckBox* box : {&freeFall, &noInitialVelocity, &noInitialAbscissa, &noInitialTime})
+        box->setValue(0);
+    clear({kilometres, initialVelocity, initialAbscissa, acceleration, initialTime, finalTime, metres});
 }
 
 void MotionCalculator::explain() {

@@ -29,10 +29,22 @@ private:
     void noInitialVelocityOption();
     void noInitialAbscissaOption();
     void noInitialTimeOption();
-    void option(const QString& box, const QString& field, const QString& value);
+    void option(rt::CheckBox& box, rt::TextBox& field, const QString& value);
     void clearAll();
     void explain();
-    QString text(const QString& field) const { return textBox(field).text(); }
+
+    rt::CheckBox& freeFall = checkBox("Check1");
+    rt::CheckBox& noInitialVelocity = checkBox("Check2");
+    rt::CheckBox& noInitialAbscissa = checkBox("Check3");
+    rt::CheckBox& noInitialTime = checkBox("Check4");
+    rt::TextBox& initialVelocity = textBox("text2");
+    rt::TextBox& initialAbscissa = textBox("text3");
+    rt::TextBox& acceleration = textBox("text4");
+    rt::TextBox& initialTime = textBox("text5");
+    rt::TextBox& finalTime = textBox("text6");
+    rt::TextBox& metres = textBox("Text7");
+    rt::TextBox& kilometres = textBox("text1");
+    rt::TextBox& motionEquation = textBox("Text12");
 };
 
 } // namespace kinetra

@@ -72,36 +72,36 @@ PressureCalculator::PressureCalculator() : Calculator(design(), heard()) {}
 // tests it. Each tick writes at most one field, and a branch that cannot compute leaves the
 // field it solves for empty.
 void PressureCalculator::tick() {
-    const bool force = !isEmpty("Text1");
-    const bool surface = !isEmpty("Text2");
+    const bool hasForce = !isEmpty(force);
+    const bool hasSurface = !isEmpty(surface);
 
     // 1. Nothing to solve from: the pressure goes.
-    if (!force && !surface)
-        write("Text3", QString());
+    if (!hasForce && !hasSurface)
+        write(pressure, QString());
 
     // 2. Solve for the one that is missing.
-    if (force && surface)
-        compute({"Text3"}, [this] {
-            const Real f = number("Text1");
-            const Real s = number("Text2");
-            write("Text3", physics::pressure(f, s));
+    if (hasForce && hasSurface)
+        compute({pressure}, [this] {
+            const Real f = number(force);
+            const Real s = number(surface);
+            write(pressure, physics::pressure(f, s));
         });
-    else if (!force && surface && !isEmpty("Text3"))
-        compute({"Text1"}, [this] {
-            const Real s = number("Text2");
-            const Real p = number("Text3");
-            write("Text1", physics::forceFromPressure(p, s));
+    else if (!hasForce && hasSurface && !isEmpty(pressure))
+        compute({force}, [this] {
+            const Real s = number(surface);
+            const Real p = number(pressure);
+            write(force, physics::forceFromPressure(p, s));
         });
-    else if (force && !surface && !isEmpty("Text3"))
-        compute({"Text2"}, [this] {
-            const Real f = number("Text1");
-            const Real p = number("Text3");
-            write("Text2", physics::surfaceFromPressure(f, p));
+    else if (hasForce && !hasSurface && !isEmpty(pressure))
+        compute({surface}, [this] {
+            const Real f = number(force);
+            const Real p = number(pressure);
+            write(surface, physics::surfaceFromPressure(f, p));
         });
 }
 
 void PressureCalculator::clearFields() {
-    clear({"Text1", "Text2", "Text3"});
+    clear({force, surface, pressure});
 }
 
 } // namespace kinetra

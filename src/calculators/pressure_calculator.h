@@ -15,6 +15,10 @@ public:
 private:
     void tick();
     void clearFields();
+
+    rt::TextBox& force = textBox("Text1");
+    rt::TextBox& surface = textBox("Text2");
+    rt::TextBox& pressure = textBox("Text3");
 };
 
 } // namespace kinetra

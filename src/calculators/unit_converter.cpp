@@ -181,41 +181,39 @@ rt::Description heard() {
 UnitConverter::UnitConverter() : Calculator(design(), heard()) {}
 
 void UnitConverter::convert() {
-    timer("Timer1").setEnabled(true);
-    timer("Timer2").setEnabled(true);
-    timer("Timer3").setEnabled(true);
-    timer("Timer4").setEnabled(true);
+    for (rt::Timer* pairTimer : {&speedTimer, &forceTimer, &pressureTimer, &temperatureTimer})
+        pairTimer->setEnabled(true);
 }
 
-void UnitConverter::convertPair(const QString& pairTimer, const QString& left, const QString& right,
+void UnitConverter::convertPair(rt::Timer& pairTimer, rt::TextBox& left, rt::TextBox& right,
                                 Real (*toRight)(Real), Real (*toLeft)(Real)) {
     if (!isEmpty(left) && isEmpty(right))
         write(right, toRight(number(left)));
     else if (isEmpty(left) && !isEmpty(right))
         write(left, toLeft(number(right)));
-    timer(pairTimer).setEnabled(false);
+    pairTimer.setEnabled(false);
 }
 
 void UnitConverter::convertSpeed() {
-    convertPair("Timer1", "Text1", "Text8", physics::metresPerSecondFromKmPerHour,
+    convertPair(speedTimer, kmPerHour, metresPerSecond, physics::metresPerSecondFromKmPerHour,
                 physics::kmPerHourFromMetresPerSecond);
 }
 
 void UnitConverter::convertForce() {
-    convertPair("Timer2", "Text2", "Text9", physics::newtonsFromKiloponds, physics::kilopondsFromNewtons);
+    convertPair(forceTimer, kiloponds, newtons, physics::newtonsFromKiloponds, physics::kilopondsFromNewtons);
 }
 
 void UnitConverter::convertPressure() {
-    convertPair("Timer3", "Text3", "Text10", physics::pascalsFromAtmospheres,
+    convertPair(pressureTimer, atmospheres, pascals, physics::pascalsFromAtmospheres,
                 physics::atmospheresFromPascals);
 }
 
 void UnitConverter::convertTemperature() {
-    convertPair("Timer4", "Text4", "Text11", physics::kelvinFromCelsius, physics::celsiusFromKelvin);
+    convertPair(temperatureTimer, celsius, kelvin, physics::kelvinFromCelsius, physics::celsiusFromKelvin);
 }
 
 void UnitConverter::clearFields() {
-    clear({"Text1", "Text2", "Text3", "Text4", "Text8", "Text9", "Text10", "Text11"});
+    clear({kmPerHour, kiloponds, atmospheres, celsius, metresPerSecond, newtons, pascals, kelvin});
 }
 
 } // namespace kinetra

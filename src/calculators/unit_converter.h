@@ -20,9 +20,22 @@ private:
     void convertTemperature();
     // A row's tick: fills whichever field is empty, then disables the row's timer. A source
     // that is not a number abandons the tick before that, so the timer tries again.
-    void convertPair(const QString& pairTimer, const QString& left, const QString& right,
-                     Real (*toRight)(Real), Real (*toLeft)(Real));
+    void convertPair(rt::Timer& pairTimer, rt::TextBox& left, rt::TextBox& right, Real (*toRight)(Real),
+                     Real (*toLeft)(Real));
     void clearFields();
+
+    rt::Timer& speedTimer = timer("Timer1");
+    rt::TextBox& kmPerHour = textBox("Text1");
+    rt::TextBox& metresPerSecond = textBox("Text8");
+    rt::Timer& forceTimer = timer("Timer2");
+    rt::TextBox& kiloponds = textBox("Text2");
+    rt::TextBox& newtons = textBox("Text9");
+    rt::Timer& pressureTimer = timer("Timer3");
+    rt::TextBox& atmospheres = textBox("Text3");
+    rt::TextBox& pascals = textBox("Text10");
+    rt::Timer& temperatureTimer = timer("Timer4");
+    rt::TextBox& celsius = textBox("Text4");
+    rt::TextBox& kelvin = textBox("Text11");
 };
 
 } // namespace kinetra

@@ -75,17 +75,17 @@ VelocityCalculator::VelocityCalculator() : Calculator(design(), heard()) {}
 
 // The velocity reached, once all three values are typed; nothing while one of them is missing.
 void VelocityCalculator::tick() {
-    compute({"Text4"}, [this] {
-        needs({"Text1", "Text2", "Text3"});
-        const Real initial = number("Text1");
-        const Real acceleration = number("Text2");
-        const Real time = number("Text3");
-        write("Text4", physics::finalVelocity(initial, acceleration, time));
+    compute({finalVelocity}, [this] {
+        needs({initialVelocity, acceleration, time});
+        const Real v0 = number(initialVelocity);
+        const Real a = number(acceleration);
+        const Real t = number(time);
+        write(finalVelocity, physics::finalVelocity(v0, a, t));
     });
 }
 
 void VelocityCalculator::clearFields() {
-    clear({"Text1", "Text2", "Text3", "Text4"});
+    clear({initialVelocity, acceleration, time, finalVelocity});
 }
 
 void VelocityCalculator::showExample() {

@@ -16,6 +16,11 @@ private:
     void tick();
     void clearFields();
     void showExample();
+
+    rt::TextBox& initialVelocity = textBox("Text1");
+    rt::TextBox& acceleration = textBox("Text2");
+    rt::TextBox& time = textBox("Text3");
+    rt::TextBox& finalVelocity = textBox("Text4");
 };
 
 } // namespace kinetra

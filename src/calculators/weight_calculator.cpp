@@ -63,14 +63,14 @@ WeightCalculator::WeightCalculator() : Calculator(design(), heard()) {}
 
 // The weight of the mass typed, or nothing while no mass is typed or it is no number.
 void WeightCalculator::tick() {
-    compute({"Text2"}, [this] {
-        needs({"Text1"});
-        write("Text2", physics::weight(number("Text1")));
+    compute({weight}, [this] {
+        needs({mass});
+        write(weight, physics::weight(number(mass)));
     });
 }
 
 void WeightCalculator::clearFields() {
-    clear({"Text1", "Text2"});
+    clear({mass, weight});
 }
 
 void WeightCalculator::showExplanation() {

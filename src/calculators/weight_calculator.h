@@ -15,6 +15,9 @@ private:
     void tick();
     void clearFields();
     void showExplanation();
+
+    rt::TextBox& mass = textBox("Text1");
+    rt::TextBox& weight = textBox("Text2");
 };
 
 } // namespace kinetra

@@ -140,14 +140,14 @@ MotionExplanation::MotionExplanation() : Explanation(design(), heard()) {}
 
 // Both are enabled at design already: the storyboard starts exactly as designed.
 void MotionExplanation::load() {
-    timer("t1").setEnabled(true);
-    timer("t2").setEnabled(true);
+    underGreen.setEnabled(true);
+    toAmber.setEnabled(true);
 }
 
 // "Volver": every timer stops, then the form goes.
 void MotionExplanation::stopAndBack() {
-    for (const char* t : {"t1", "t2", "t3", "t4", "t5", "t6", "t7"})
-        timer(t).setEnabled(false);
+    for (rt::Timer* t : {&underGreen, &toAmber, &underAmber, &toRed, &toStop, &underRed, &spare})
+        t->setEnabled(false);
     back();
 }
 

@@ -18,6 +18,15 @@ protected:
 private:
     void stopAndBack();
     void showFreeFall();
+
+    // The storyboard's timers, in the order the lights change.
+    rt::Timer& underGreen = timer("t1"); // the car's pace until the amber light
+    rt::Timer& toAmber = timer("t2");
+    rt::Timer& underAmber = timer("t3");
+    rt::Timer& toRed = timer("t4");
+    rt::Timer& toStop = timer("t5");
+    rt::Timer& underRed = timer("t6");
+    rt::Timer& spare = timer("t7"); // never enabled
 };
 
 } // namespace kinetra

@@ -278,9 +278,40 @@ Control* Form::control(const QString& name) const {
 }
 
 namespace {
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox:
+        return "text box";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::CommandButton:
+        return "command button";
+    case ControlKind::CheckBox:
+        return "check box";
+    case ControlKind::ComboBox:
+        return "combo box";
+    case ControlKind::Image:
+        return "image";
+    case ControlKind::Line:
+        return "line";
+    case ControlKind::Shape:
+        return "shape";
+    case ControlKind::PictureBox:
+        return "picture box";
+    case ControlKind::Frame:
+        return "frame";
+    case ControlKind::Timer:
+        return "timer";
+    case ControlKind::Menu:
+        return "menu";
+    }
+    return "control";
+}
+
 template <class T> T& as(Control* c, ControlKind kind) {
     if (c->kind() != kind)
-        qFatal("%s is not of the kind asked for", qPrintable(c->name()));
+        qFatal("%s: %s is a %s, not a %s", qPrintable(c->form().name()), qPrintable(c->name()),
+               kindName(c->kind()), kindName(kind));
     return static_cast<T&>(*c);
 }
 } // namespace

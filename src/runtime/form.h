@@ -48,7 +48,13 @@ public:
     // The form that showed this one, while it is loaded.
     Form* opener() const { return opener_; }
 
-    // Controls by name, of the kind the design gives them.
+    // Controls by name, of the kind the design gives them. A form binds its handlers' controls
+    // with these once, as members initialised after the design is built:
+    //
+    //     rt::TextBox& mass = textBox("Text1");
+    //
+    // so that a name the design lacks, or a control of another kind, stops the program as the
+    // form is built, naming the form and the control, and never waits for a handler to run.
     Control* control(const QString& name) const;
     rt::TextBox& textBox(const QString& name) const;
     rt::Label& label(const QString& name) const;

@@ -105,14 +105,25 @@ private Q_SLOTS:
         QCOMPARE(rt::designFaults(design), QStringList{fault});
     }
 
-    // A fault stops the program as the form is built, in release builds too, and says what it is.
+    // A fault stops the program as the form is built, in release builds too, and says what it
+    // is: a fault of the design, or a handle the handlers use that the design does not give.
+    void aFaultStopsTheProgramAndSaysWhy_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("design") << u"design"_s
+                                << u"Form9: Frame2 is placed in Frame9, which is no frame of the form"_s;
+        QTest::newRow("misspelt handle") << u"handle"_s << u"Form9 has no control Text9"_s;
+        QTest::newRow("handle of another kind") << u"kind"_s << u"Form9: Label1 is a label, not a text box"_s;
+    }
     void aFaultStopsTheProgramAndSaysWhy() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
         QProcess program;
-        program.start(QCoreApplication::applicationDirPath() + u"/broken_form"_s); // beside this test
+        program.start(QCoreApplication::applicationDirPath() + u"/broken_form"_s,
+                      {fault}); // beside this test
         QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
         QVERIFY(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0);
-        QVERIFY2(program.readAllStandardError().contains(
-                     "Form9: Frame2 is placed in Frame9, which is no frame of the form"),
+        QVERIFY2(program.readAllStandardError().contains(message.toUtf8()),
                  "no message naming the form and the control");
     }
 };

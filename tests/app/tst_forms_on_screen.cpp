@@ -289,13 +289,14 @@ private Q_SLOTS:
         // Neither an edge nor a corner is a place to drag from.
         RECT r;
         QVERIFY(GetWindowRect(hwnd, &r));
+        const LONG middle = (r.top + r.bottom) / 2;
         const POINT points[] = {{r.left, r.top},
                                 {r.right - 1, r.top},
                                 {r.left, r.bottom - 1},
                                 {r.right - 1, r.bottom - 1},
                                 {(r.left + r.right) / 2, r.bottom - 1},
                                 { r.right - 1,
-                                  (r.top + r.bottom) / 2 }};
+                                  middle }};
         for (const POINT& p : points) {
             const LRESULT hit = SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
             QVERIFY2(hit < HTLEFT || hit > HTBOTTOMRIGHT,

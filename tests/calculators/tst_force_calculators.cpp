@@ -354,10 +354,84 @@ private Q_SLOTS:
         QCOMPARE(result.widget()->toolTip(), QString());
     }
 
+    // The clear button empties the four fields; the timer goes on.
+    void clear_data() { addBothLaws(); }
+    void clear() {
+        QFETCH(Law, law);
+        rt::Form& form = open(law);
+        QVERIFY(fill(form, law, "1", "2", "3"));
+        session->advance(sheet(law).interval);
+        QVERIFY(!force(form).isEmpty());
+        QVERIFY(test::click(form, "Borrar datos"));
+        QCOMPARE(fields(form), QStringList(4, QString()));
+        session->advance(3 * sheet(law).interval);
+        QCOMPARE(fields(form), QStringList(4, QString()));
+        QVERIFY(fill(form, law, "3", "3", "3"));
+        session->advance(sheet(law).interval);
+        QCOMPARE(force(form), sheet(law).unitForce);
+    }
+
+    // "?" (heard by the name of what it opens) shows the visualisation; the calculator keeps
+    // ticking beneath it.
+    void explanation_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("visualisation");
+        QTest::newRow("Coulomb") << Law::Coulomb << u"Visualización de la ley de Coulomb"_s << u"Form14"_s;
+        QTest::newRow("gravitación") << Law::Gravitation << u"Visualización de la Ley de Newton"_s
+                                     << u"Form22"_s;
+    }
+    void explanation() {
+        QFETCH(Law, law);
+        QFETCH(QString, button);
+        QFETCH(QString, visualisation);
+        rt::Form& form = open(law);
+        QVERIFY(fill(form, law, "1", "2", "3"));
+        QVERIFY(test::click(form, button));
+        QCOMPARE(session->top()->name(), visualisation);
+        QVERIFY(!form.takesInput());
+        session->advance(sheet(law).interval);
+        QVERIFY(!force(form).isEmpty());
+        QVERIFY(test::click(*session->top(), "Volver"));
+        QCOMPARE(session->top(), &form);
+        QVERIFY(form.takesInput());
+    }
+
+    // "Volver" unloads the calculator; opening it again shows empty fields.
+    void back_data() { addBothLaws(); }
+    void back() {
+        QFETCH(Law, law);
+        rt::Form& main = session->open<MainWindow>();
+        rt::Form& form = open(law);
+        QVERIFY(fill(form, law, "1", "2", "3"));
+        session->advance(sheet(law).interval);
+        QVERIFY(test::click(form, "Volver"));
+        session->settle();
+        QCOMPARE(session->formCount(), 1);
+        QCOMPARE(session->top(), &main);
+        rt::Form& again = open(law);
+        QCOMPARE(fields(again), QStringList(4, QString()));
+    }
+
+    // The focus order: Form4 opens in the first charge, Form21 on the clear button.
+    void firstFocus_data() {
+        QTest::addColumn<Law>("law");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Coulomb") << Law::Coulomb << u"Primera carga, en culombios"_s;
+        // The design's order opens on the clear button; the form opens in its first input.
+        QTest::newRow("gravitación") << Law::Gravitation << u"Primera masa, en kilogramos"_s;
+    }
+    void firstFocus() {
+        QFETCH(Law, law);
+        QFETCH(QString, first);
+        rt::Form& form = open(law);
+        QCOMPARE(test::accessibleName(form.window()->focusWidget()), first);
+    }
+
 #if defined(KINETRA_HAVE_XCB)
     // Another X client destroys the box: it closes as its OK would, the distance and the force
-    // are emptied and the calculator computes again; the form that took input before it takes it again, also
-    // where the box stood above the calculator's visualisation.
+    // are emptied and the calculator computes again; the form that took input before it takes it
+    // again, also where the box stood above the calculator's visualisation.
     void refusalBoxDestroyed_data() {
         QTest::addColumn<Law>("law");
         QTest::addColumn<bool>("underVisualisation");
@@ -403,84 +477,6 @@ private Q_SLOTS:
         QCOMPARE(force(form), sheet(law).unitForce);
     }
 #endif
-
-    // The clear button empties the four fields; the timer goes on.
-    void clear_data() {
-        addBothLaws();
-    }
-    void clear() {
-        QFETCH(Law, law);
-        rt::Form& form = open(law);
-        QVERIFY(fill(form, law, "1", "2", "3"));
-        session->advance(sheet(law).interval);
-        QVERIFY(!force(form).isEmpty());
-        QVERIFY(test::click(form, "Borrar datos"));
-        QCOMPARE(fields(form), QStringList(4, QString()));
-        session->advance(3 * sheet(law).interval);
-        QCOMPARE(fields(form), QStringList(4, QString()));
-        QVERIFY(fill(form, law, "3", "3", "3"));
-        session->advance(sheet(law).interval);
-        QCOMPARE(force(form), sheet(law).unitForce);
-    }
-
-    // "?" (heard by the name of what it opens) shows the visualisation; the calculator keeps
-    // ticking beneath it.
-    void explanation_data() {
-        QTest::addColumn<Law>("law");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("visualisation");
-        QTest::newRow("Coulomb") << Law::Coulomb << u"Visualización de la ley de Coulomb"_s << u"Form14"_s;
-        QTest::newRow("gravitación") << Law::Gravitation << u"Visualización de la Ley de Newton"_s
-                                     << u"Form22"_s;
-    }
-    void explanation() {
-        QFETCH(Law, law);
-        QFETCH(QString, button);
-        QFETCH(QString, visualisation);
-        rt::Form& form = open(law);
-        QVERIFY(fill(form, law, "1", "2", "3"));
-        QVERIFY(test::click(form, button));
-        QCOMPARE(session->top()->name(), visualisation);
-        QVERIFY(!form.takesInput());
-        session->advance(sheet(law).interval);
-        QVERIFY(!force(form).isEmpty());
-        QVERIFY(test::click(*session->top(), "Volver"));
-        QCOMPARE(session->top(), &form);
-        QVERIFY(form.takesInput());
-    }
-
-    // "Volver" unloads the calculator; opening it again shows empty fields.
-    void back_data() {
-        addBothLaws();
-    }
-    void back() {
-        QFETCH(Law, law);
-        rt::Form& main = session->open<MainWindow>();
-        rt::Form& form = open(law);
-        QVERIFY(fill(form, law, "1", "2", "3"));
-        session->advance(sheet(law).interval);
-        QVERIFY(test::click(form, "Volver"));
-        session->settle();
-        QCOMPARE(session->formCount(), 1);
-        QCOMPARE(session->top(), &main);
-        rt::Form& again = open(law);
-        QCOMPARE(fields(again), QStringList(4, QString()));
-    }
-
-    // The focus order: Form4 opens in the first charge, Form21 on the clear button.
-    void firstFocus_data() {
-        QTest::addColumn<Law>("law");
-        QTest::addColumn<QString>("first");
-        QTest::newRow("Coulomb") << Law::Coulomb << u"Primera carga, en culombios"_s;
-        // The design's order opens on the clear button; the form opens in its first input.
-        QTest::newRow("gravitación") << Law::Gravitation << u"Primera masa, en kilogramos"_s;
-    }
-    void firstFocus() {
-        QFETCH(Law, law);
-        QFETCH(QString, first);
-        rt::Form& form = open(law);
-        QCOMPARE(test::accessibleName(form.window()->focusWidget()), first);
-    }
 };
 
 QTEST_MAIN(ForceCalculators)

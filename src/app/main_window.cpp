@@ -91,7 +91,7 @@ rt::Description heard() {
 MainWindow::MainWindow() : Form(design(), heard()) {}
 
 void MainWindow::load() {
-    menu("mnu2").setVisible(false);
+    otherPages.setVisible(false);
 }
 
 void MainWindow::quit() {
@@ -99,7 +99,7 @@ void MainWindow::quit() {
 }
 
 void MainWindow::popUpMenu() {
-    popupMenu(menu("mnu2"));
+    popupMenu(otherPages);
 }
 
 void MainWindow::showPressure() {

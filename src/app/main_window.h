@@ -28,6 +28,9 @@ private:
     void showAuthor();
     void showHelp();
     void showAbout();
+
+    // The "?" menu: the author, help and about pages; hidden from the menu bar.
+    rt::Menu& otherPages = menu("mnu2");
 };
 
 } // namespace kinetra

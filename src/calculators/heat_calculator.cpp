@@ -69,9 +69,10 @@ QString ofMaterial(const QString& item) {
     const bool feminine = name == QLatin1String("glicerina") || name == QLatin1String("plata");
     return (feminine ? QStringLiteral("de la ") : QStringLiteral("del ")) + name;
 }
+} // namespace
 
 // What a screen reader says of the form, beside its design.
-rt::Description heard() {
+rt::Description HeatCalculator::heard() {
     return {
         .names =
             {
@@ -86,15 +87,16 @@ rt::Description heard() {
         .numbers = {"Text1", "Text2", "Text3", "Text4"},
         .watches =
             {
-                {"Text2",
-                 [](const rt::Form& form, const QString& heat) {
-                     const int index = form.comboBox("Combo1").listIndex();
-                     if (heat.isEmpty() || index < 0)
-                         return QString();
-                     return QStringLiteral("Calor específico ") +
-                            ofMaterial(form.comboBox("Combo1").list(index)) + QStringLiteral(": ") +
-                            spokenValue(heat, QStringLiteral("julios por kilogramo y grado")) + '.';
-                 }},
+                rt::Watching<HeatCalculator>(
+                    "Text2",
+                    [](const HeatCalculator& f, const QString& heat) {
+                        const int index = f.material.listIndex();
+                        if (heat.isEmpty() || index < 0)
+                            return QString();
+                        return QStringLiteral("Calor específico ") + ofMaterial(f.material.list(index)) +
+                               QStringLiteral(": ") +
+                               spokenValue(heat, QStringLiteral("julios por kilogramo y grado")) + '.';
+                    }),
                 {"Text5",
                  [](const rt::Form&, const QString& energy) {
                      if (energy.isEmpty())
@@ -110,7 +112,6 @@ rt::Description heard() {
         .presses = {Cleared("Command3", "Datos borrados; ningún material elegido.")},
     };
 }
-} // namespace
 
 HeatCalculator::HeatCalculator() : Calculator(design(), heard()) {}
 

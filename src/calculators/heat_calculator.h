@@ -16,6 +16,7 @@ protected:
     void load() override;
 
 private:
+    static rt::Description heard();
     void materialTick();
     void heatTick();
     void clearFields();

@@ -109,11 +109,12 @@ rt::Description::Watch Option(const QString& box, const QString& fixed, const QS
                 return value == QLatin1String("1") ? fixed : freed;
             }};
 }
+} // namespace
 
 // What a screen reader says of the form, beside its design. The design's focus order visits the
 // kilometre result among the inputs; the form reads from its options through the inputs, in the
 // formula's order, to the results and then its buttons.
-rt::Description heard() {
+rt::Description MotionCalculator::heard() {
     return {
         .names =
             {
@@ -136,23 +137,24 @@ rt::Description heard() {
         .numbers = {"text2", "text3", "text4", "text5", "text6"},
         .watches =
             {
-                {"text1",
-                 [](const rt::Form& form, const QString& kilometres) {
-                     if (kilometres.isEmpty())
-                         return QString();
-                     return QStringLiteral("Posición alcanzada: ") +
-                            spokenValue(form.textBox("Text7").text(), QStringLiteral("metros")) +
-                            QStringLiteral(", es decir, ") +
-                            spokenValue(kilometres, QStringLiteral("kilómetros")) + '.';
-                 }},
-                {"Text12",
-                 [](const rt::Form& form, const QString& equation) {
-                     if (equation.isEmpty())
-                         return QString();
-                     return MotionCalculator::spokenEquation(
-                         form.textBox("text3").text(), form.textBox("text2").text(),
-                         form.textBox("text4").text(), form.textBox("text5").text());
-                 }},
+                rt::Watching<MotionCalculator>(
+                    "text1",
+                    [](const MotionCalculator& f, const QString& kilometres) {
+                        if (kilometres.isEmpty())
+                            return QString();
+                        return QStringLiteral("Posición alcanzada: ") +
+                               spokenValue(f.metres.text(), QStringLiteral("metros")) +
+                               QStringLiteral(", es decir, ") +
+                               spokenValue(kilometres, QStringLiteral("kilómetros")) + '.';
+                    }),
+                rt::Watching<MotionCalculator>("Text12",
+                                               [](const MotionCalculator& f, const QString& equation) {
+                                                   if (equation.isEmpty())
+                                                       return QString();
+                                                   return spokenEquation(
+                                                       f.initialAbscissa.text(), f.initialVelocity.text(),
+                                                       f.acceleration.text(), f.initialTime.text());
+                                               }),
                 Option("Check1", "Caída libre: aceleración fijada en 9,8 metros por segundo al cuadrado.",
                        "Aceleración de nuevo editable."),
                 Option("Check2", "Sin velocidad inicial: velocidad inicial fijada en 0.",
@@ -165,7 +167,6 @@ rt::Description heard() {
         .presses = {Cleared("Command4", "Datos borrados; opciones desmarcadas.")},
     };
 }
-} // namespace
 
 MotionCalculator::MotionCalculator() : Calculator(design(), heard()) {}
 

@@ -23,6 +23,7 @@ public:
                                   const QString& acceleration, const QString& initialTime);
 
 private:
+    static rt::Description heard();
     void positionTick();
     void equationTick();
     void freeFallOption();

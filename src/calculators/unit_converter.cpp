@@ -10,40 +10,16 @@
 
 namespace kinetra {
 
-namespace {
-// The two fields of each row: speed, force, pressure, temperature.
-constexpr std::array<std::array<const char*, 2>, 4> rows{
-    {{"Text1", "Text8"}, {"Text2", "Text9"}, {"Text3", "Text10"}, {"Text4", "Text11"}}};
-
-// The other field of a field's row.
-QString partner(const QString& field) {
-    for (const auto& [left, right] : rows) {
-        if (field == QLatin1String(left))
-            return QString::fromLatin1(right);
-        if (field == QLatin1String(right))
-            return QString::fromLatin1(left);
-    }
-    return {};
-}
-
-// A field of the converter, named by its unit's label; a double-click empties it. A value the
-// student types or pastes into it makes the other field of its row stale: that one goes, so
-// that the next "Convertir" fills it from this one and a row never shows two values that
-// disagree. A field the student empties leaves the other as it is.
-rt::ControlDesign UnitField(const QString& name, int left, int top, int width, int height,
-                            const QString& label) {
-    rt::ControlDesign row = rt::design::TextBox(name, left, top, width, height).labelledBy(label);
-    row.handler = [name](rt::Form& form) { form.textBox(name).setText(QString()); };
-    row.editHandler = [name](rt::Form& form) {
-        if (!form.textBox(name).text().isEmpty())
-            form.textBox(partner(name)).setText(QString());
-    };
-    return row;
-}
-} // namespace
-
 rt::FormDesign UnitConverter::design() {
     using namespace rt::design;
+    // A field of the converter, named by its unit's label.
+    const auto UnitField = [](const QString& name, int left, int top, int width, int height,
+                              const QString& label) {
+        return TextBox(name, left, top, width, height)
+            .labelledBy(label)
+            .onDoubleClick(&UnitConverter::emptyField)
+            .onEdit(&UnitConverter::fieldEdited);
+    };
     return {
         .name = "Form5",
         .caption = "Conversiones",
@@ -108,53 +84,34 @@ rt::FormDesign UnitConverter::design() {
 }
 
 namespace {
-// One row of the converter as a screen reader hears it: its quantity, the field on each side and
-// its unit in words.
-struct Row {
+// One row of the converter as a screen reader hears it, in the order of UnitConverter::rows:
+// its quantity, and each side's field and unit in words.
+struct SpokenRow {
     const char* quantity; // "la velocidad"
     const char* left;
     const char* leftUnit;
     const char* right;
     const char* rightUnit;
 };
-const Row spokenRows[] = {
+constexpr std::array<SpokenRow, 4> spokenRows{{
     {"la velocidad", "Text1", "kilómetros por hora", "Text8", "metros por segundo"},
     {"la fuerza", "Text2", "kilopondios", "Text9", "newtons"},
     {"la presión", "Text3", "atmósferas", "Text10", "pascales"},
     {"la temperatura", "Text4", "grados Celsius", "Text11", "kelvin"},
-};
+}};
+
+QString said(const rt::TextBox& source, const char* sourceUnit, const QString& converted, const char* unit) {
+    if (converted.isEmpty())
+        return QString();
+    return spokenValue(source.text(), QString::fromUtf8(sourceUnit)) + QStringLiteral(" son ") +
+           spokenValue(converted, QString::fromUtf8(unit)) + '.';
+}
+} // namespace
 
 // A field written by its row's conversion: "100 kilómetros por hora son 27,7777777777778 metros
-// por segundo."
-rt::Description::Watch Converted(const char* field, const char* fieldUnit, const char* source,
-                                 const char* sourceUnit) {
-    return {field,
-            [source = QString::fromUtf8(source), sourceUnit = QString::fromUtf8(sourceUnit),
-             fieldUnit = QString::fromUtf8(fieldUnit)](const rt::Form& form, const QString& converted) {
-                if (converted.isEmpty())
-                    return QString();
-                return spokenValue(form.textBox(source).text(), sourceUnit) + QStringLiteral(" son ") +
-                       spokenValue(converted, fieldUnit) + '.';
-            }};
-}
-
-// "Convertir" pressed: the rows whose one filled side is no number cannot be converted.
-QString refusals(const rt::Form& form) {
-    QStringList said;
-    for (const Row& row : spokenRows) {
-        const QString left = form.textBox(row.left).text(), right = form.textBox(row.right).text();
-        if (left.isEmpty() == right.isEmpty())
-            continue;
-        const QString source = left.isEmpty() ? right : left;
-        if (!kinetra::NumberFromText(source.toStdString()))
-            said << QStringLiteral("No se puede convertir %1: «%2» no es un número.")
-                        .arg(QString::fromUtf8(row.quantity), source);
-    }
-    return said.join(QLatin1Char(' '));
-}
-
-// What a screen reader says of the form, beside its design.
-rt::Description heard() {
+// por segundo."; and, on "Convertir", the rows whose one filled side is no number, which cannot
+// be converted.
+rt::Description UnitConverter::heard() {
     const QString how = QStringLiteral("Se convierte con el botón Convertir.");
     rt::Description d{
         .names =
@@ -168,15 +125,35 @@ rt::Description heard() {
                 {"Text4", "Temperatura en grados Celsius", how},
                 {"Text11", "Temperatura en kelvin", how},
             },
-        .presses = {{"Command1", refusals}, Cleared("Command2")},
+        .presses = {rt::Pressing<UnitConverter>("Command1", &UnitConverter::refusals), Cleared("Command2")},
     };
-    for (const Row& row : spokenRows) {
-        d.watches.push_back(Converted(row.right, row.rightUnit, row.left, row.leftUnit));
-        d.watches.push_back(Converted(row.left, row.leftUnit, row.right, row.rightUnit));
+    for (size_t i = 0; i < spokenRows.size(); ++i) {
+        const SpokenRow& row = spokenRows[i];
+        d.watches.push_back(rt::Watching<UnitConverter>(
+            QString::fromLatin1(row.right), [i, &row](const UnitConverter& f, const QString& converted) {
+                return said(f.rows[i].left, row.leftUnit, converted, row.rightUnit);
+            }));
+        d.watches.push_back(rt::Watching<UnitConverter>(
+            QString::fromLatin1(row.left), [i, &row](const UnitConverter& f, const QString& converted) {
+                return said(f.rows[i].right, row.rightUnit, converted, row.leftUnit);
+            }));
     }
     return d;
 }
-} // namespace
+
+QString UnitConverter::refusals() const {
+    QStringList said;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString left = rows[i].left.text(), right = rows[i].right.text();
+        if (left.isEmpty() == right.isEmpty())
+            continue;
+        const QString source = left.isEmpty() ? right : left;
+        if (!kinetra::NumberFromText(source.toStdString()))
+            said << QStringLiteral("No se puede convertir %1: «%2» no es un número.")
+                        .arg(QString::fromUtf8(spokenRows[i].quantity), source);
+    }
+    return said.join(QLatin1Char(' '));
+}
 
 UnitConverter::UnitConverter() : Calculator(design(), heard()) {}
 
@@ -210,6 +187,24 @@ void UnitConverter::convertPressure() {
 
 void UnitConverter::convertTemperature() {
     convertPair(temperatureTimer, celsius, kelvin, physics::kelvinFromCelsius, physics::celsiusFromKelvin);
+}
+
+void UnitConverter::emptyField(rt::TextBox& field) {
+    field.setText(QString());
+}
+
+// A value the student types or pastes into a field makes the other field of its row stale: that
+// one goes, so that the next "Convertir" fills it from this one and a row never shows two values
+// that disagree. A field the student empties leaves the other as it is.
+void UnitConverter::fieldEdited(rt::TextBox& field) {
+    if (field.text().isEmpty())
+        return;
+    for (const Row& row : rows) {
+        if (&field == &row.left)
+            row.right.setText(QString());
+        else if (&field == &row.right)
+            row.left.setText(QString());
+    }
 }
 
 void UnitConverter::clearFields() {

@@ -3,6 +3,8 @@
 
 #include "calculators/calculator.h"
 
+#include <array>
+
 namespace kinetra {
 
 // Form5: the unit converter. Four rows of two fields; "Convertir" fills the empty field of
@@ -13,6 +15,12 @@ public:
     static rt::FormDesign design();
 
 private:
+    // A double-click empties a field; a value typed into one empties the other of its row.
+    void emptyField(rt::TextBox& field);
+    void fieldEdited(rt::TextBox& field);
+    static rt::Description heard();
+    // What "Convertir" tells of the rows it cannot convert.
+    QString refusals() const;
     void convert();
     void convertSpeed();
     void convertForce();
@@ -36,6 +44,14 @@ private:
     rt::Timer& temperatureTimer = timer("Timer4");
     rt::TextBox& celsius = textBox("Text4");
     rt::TextBox& kelvin = textBox("Text11");
+
+    // The rows, top to bottom: speed, force, pressure, temperature.
+    struct Row {
+        rt::TextBox& left;
+        rt::TextBox& right;
+    };
+    const std::array<Row, 4> rows{
+        {{kmPerHour, metresPerSecond}, {kiloponds, newtons}, {atmospheres, pascals}, {celsius, kelvin}}};
 };
 
 } // namespace kinetra

@@ -4,6 +4,13 @@
 
 namespace kinetra {
 
+namespace {
+// The page's closing paragraph, shown at the end and then told.
+constexpr const char* closingParagraph =
+    "En el esquema que acabas de observar, puedes ver el efecto que conlleva a que varias cargas se "
+    "rechacen entre ellas, como consecuencia de que tienen la misma carga (positiva).";
+} // namespace
+
 rt::FormDesign ChargesInSpace::design() {
     using namespace rt::design;
     return {
@@ -34,10 +41,7 @@ rt::FormDesign ChargesInSpace::design() {
                 Line("Line11", 5880, 5400, 4080, 3600).hidden(),
                 Line("Line9", 5640, 5400, 5880, 5400).hidden(),
                 Line("Line10", 5880, 5160, 5880, 5400).hidden(),
-                Label("Label1", 600, 2520, 5895, 735,
-                      "En el esquema que acabas de observar, puedes ver el efecto que conlleva a que varias "
-                      "cargas se rechacen entre ellas, como consecuencia de que tienen la misma carga "
-                      "(positiva).")
+                Label("Label1", 600, 2520, 5895, 735, closingParagraph)
                     .transparent()
                     .font(Sans, 9.75)
                     .hidden(),
@@ -58,25 +62,23 @@ rt::FormDesign ChargesInSpace::design() {
     };
 }
 
-namespace {
 // What a screen reader hears, beside the design: at the end, where the charges stand and the
 // page's closing paragraph.
-rt::Description heard() {
-    return Animation(
+rt::Description ChargesInSpace::heard() {
+    return Animation<ChargesInSpace>(
         {}, "Escena: cuatro cargas positivas, Q1, Q2, Q3 y Q4, juntas en el centro.",
         {
-            {[](const rt::Form& f) { return f.image("Image5").left() < 2880; },
+            {[](const ChargesInSpace& f) { return f.firstCharge.left() < 2880; },
              "Escena: cuatro cargas positivas, Q1, Q2, Q3 y Q4, se alejan unas de otras hacia las "
              "esquinas.",
              false},
-            {[](const rt::Form& f) { return shown(f, "Label1"); },
+            {[](const ChargesInSpace& f) { return f.closing.visible(); },
              "Las cuatro cargas se han alejado hacia las esquinas: Q1 arriba a la izquierda, Q2 "
              "arriba a la derecha, Q3 abajo a la izquierda y Q4 abajo a la derecha. " +
-                 captionIn(ChargesInSpace::design(), "Label1")},
+                 QString::fromUtf8(closingParagraph)},
         },
         {});
 }
-} // namespace
 
 ChargesInSpace::ChargesInSpace() : Explanation(design(), heard()) {}
 

@@ -11,6 +11,13 @@ class ChargesInSpace final : public Explanation {
 public:
     ChargesInSpace();
     static rt::FormDesign design();
+
+private:
+    static rt::Description heard();
+
+    // What the phases watch: Q1, which sets off towards its corner, and the closing paragraph.
+    rt::Image& firstCharge = image("Image5");
+    rt::Label& closing = label("Label1");
 };
 
 } // namespace kinetra

@@ -68,17 +68,16 @@ rt::FormDesign CoulombVisualisation::design() {
     };
 }
 
-namespace {
 // What a screen reader hears, beside the design.
-rt::Description heard() {
-    return Animation(
+rt::Description CoulombVisualisation::heard() {
+    return Animation<CoulombVisualisation>(
         {}, "Escena: dos cargas positivas juntas en el centro: Q a la izquierda y Q prima a la derecha.",
         {
-            {[](const rt::Form& f) { return f.image("Image1").left() > 3240; },
+            {[](const CoulombVisualisation& f) { return f.moving.left() > 3240; },
              "Escena: dos cargas positivas, Q y Q prima, se separan: Q hacia la izquierda y Q prima "
              "hacia la derecha.",
              false},
-            {[](const rt::Form& f) { return shown(f, "Label3"); },
+            {[](const CoulombVisualisation& f) { return f.distance.visible(); },
              "Las cargas se han separado hasta los extremos de la distancia d. La fuerza F sobre Q "
              "apunta a la izquierda y la fuerza F prima sobre Q prima a la derecha: las cargas del "
              "mismo signo se repelen."},
@@ -91,7 +90,6 @@ rt::Description heard() {
             {"Label3", "distancia d"},
         });
 }
-} // namespace
 
 CoulombVisualisation::CoulombVisualisation() : Explanation(design(), heard()) {}
 

@@ -13,6 +13,11 @@ public:
     static rt::FormDesign design();
 
 private:
+    static rt::Description heard();
+
+    // What the phases watch: Q', which moves right, and the distance d, shown at the end.
+    rt::Image& moving = image("Image1");
+    rt::Label& distance = label("Label3");
     void more();
 };
 

@@ -56,23 +56,21 @@ rt::FormDesign FreeFallExplanation::design() {
     };
 }
 
-namespace {
 // What a screen reader hears, beside the design.
-rt::Description heard() {
-    return Animation(
+rt::Description FreeFallExplanation::heard() {
+    return Animation<FreeFallExplanation>(
         "Escena: el suelo, abajo; a la izquierda, la altura X; a la derecha, una flecha hacia abajo: "
         "la aceleración de la gravedad.",
         "Un cuerpo, arriba, empieza a caer.",
         {
             // A third of the way down.
-            {[](const rt::Form& f) { return f.image("Image1").top() >= 1200; },
+            {[](const FreeFallExplanation& f) { return f.body.top() >= 1200; },
              "El cuerpo cae cada vez más deprisa."},
-            {[](const rt::Form& f) { return shown(f, "Image2"); },
+            {[](const FreeFallExplanation& f) { return f.landed.visible(); },
              "El cuerpo ha llegado al suelo. Fin de la animación."},
         },
         {{"Label1", "altura X"}, {"Label2", "Aceleración, la gravedad"}});
 }
-} // namespace
 
 FreeFallExplanation::FreeFallExplanation() : Explanation(design(), heard()) {}
 

@@ -11,6 +11,13 @@ class FreeFallExplanation final : public Explanation {
 public:
     FreeFallExplanation();
     static rt::FormDesign design();
+
+private:
+    static rt::Description heard();
+
+    // What the phases watch: the falling body, and the dome it shows once landed.
+    rt::Image& body = image("Image1");
+    rt::Image& landed = image("Image2");
 };
 
 } // namespace kinetra

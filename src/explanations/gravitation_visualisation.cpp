@@ -65,16 +65,15 @@ rt::FormDesign GravitationVisualisation::design() {
     };
 }
 
-namespace {
 // What a screen reader hears, beside the design. Under the program's pacing the bodies make 40
 // steps and stop touching (the Earth's right edge at 3600, the planet's left edge there too).
-rt::Description heard() {
-    return Animation(
+rt::Description GravitationVisualisation::heard() {
+    return Animation<GravitationVisualisation>(
         {}, "Escena: dos masas separadas: la Tierra, M, a la izquierda, y un planeta, M prima, a la derecha.",
         {
-            {[](const rt::Form& f) { return f.image("Image1").left() < 6000; },
+            {[](const GravitationVisualisation& f) { return f.moving.left() < 6000; },
              "Escena: dos masas, la Tierra, M, y un planeta, M prima, se acercan una a otra.", false},
-            {[](const rt::Form& f) { return shown(f, "Label3"); },
+            {[](const GravitationVisualisation& f) { return f.distance.visible(); },
              "Las masas se han acercado hasta tocarse. La fuerza F sobre M apunta a la derecha y la "
              "fuerza F prima sobre M prima a la izquierda: las masas se atraen."},
         },
@@ -86,7 +85,6 @@ rt::Description heard() {
             {"Label3", "distancia d"},
         });
 }
-} // namespace
 
 GravitationVisualisation::GravitationVisualisation() : Explanation(design(), heard()) {}
 

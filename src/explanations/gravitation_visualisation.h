@@ -11,6 +11,13 @@ class GravitationVisualisation final : public Explanation {
 public:
     GravitationVisualisation();
     static rt::FormDesign design();
+
+private:
+    static rt::Description heard();
+
+    // What the phases watch: the planet M', which moves left, and the distance d, shown at the end.
+    rt::Image& moving = image("Image1");
+    rt::Label& distance = label("Label3");
 };
 
 } // namespace kinetra

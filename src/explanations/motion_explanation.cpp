@@ -110,21 +110,24 @@ rt::FormDesign MotionExplanation::design() {
     };
 }
 
-namespace {
 // What a screen reader hears, beside the design. Under the program's pacing the car keeps its
 // speed past the amber light (t3 takes over from t1) and brakes when t6 stops, at 3.8 s; from
 // 8 s, under the second red light, only t6 moves it; at 11.8 s it stands at 6301 twips, just
 // past the end line at 6120.
-rt::Description heard() {
-    return Animation(
+rt::Description MotionExplanation::heard() {
+    return Animation<MotionExplanation>(
         "Escena: una carretera recta, del inicio del trayecto, en X cero, a la izquierda, al fin del "
         "trayecto, a la derecha. Una flecha indica la aceleración, negativa.",
         "Semáforo en rojo. El coche arranca hacia la derecha.",
         {
-            {[](const rt::Form& f) { return shown(f, "s2"); }, "Semáforo en ámbar."},
-            {[](const rt::Form& f) { return shown(f, "s2") && !running(f, "t6"); }, "El coche frena."},
-            {[](const rt::Form& f) { return shown(f, "s3"); }, "Semáforo en rojo. El coche va muy despacio."},
-            {[](const rt::Form& f) { return !running(f, "t1") && !running(f, "t3") && !running(f, "t6"); },
+            {[](const MotionExplanation& f) { return f.amberLight.visible(); }, "Semáforo en ámbar."},
+            {[](const MotionExplanation& f) { return f.amberLight.visible() && !f.underRed.enabled(); },
+             "El coche frena."},
+            {[](const MotionExplanation& f) { return f.redLight.visible(); },
+             "Semáforo en rojo. El coche va muy despacio."},
+            {[](const MotionExplanation& f) {
+                 return !f.underGreen.enabled() && !f.underAmber.enabled() && !f.underRed.enabled();
+             },
              "Fin de la animación. El coche se ha detenido justo después del fin del trayecto. X es la "
              "distancia recorrida desde X cero."},
         },
@@ -134,7 +137,6 @@ rt::Description heard() {
             {"Label7", "Aceleración, negativa"},
         });
 }
-} // namespace
 
 MotionExplanation::MotionExplanation() : Explanation(design(), heard()) {}
 

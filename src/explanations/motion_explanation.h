@@ -16,6 +16,7 @@ protected:
     void load() override;
 
 private:
+    static rt::Description heard();
     void stopAndBack();
     void showFreeFall();
 
@@ -27,6 +28,9 @@ private:
     rt::Timer& toStop = timer("t5");
     rt::Timer& underRed = timer("t6");
     rt::Timer& spare = timer("t7"); // never enabled
+    // The lights after the first red one.
+    rt::Image& amberLight = image("s2");
+    rt::Image& redLight = image("s3");
 };
 
 } // namespace kinetra

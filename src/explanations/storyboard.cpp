@@ -42,13 +42,6 @@ rt::Description Animation(const QString& scene, const QString& start,
     };
 }
 
-QString captionIn(const rt::FormDesign& design, const QString& control) {
-    for (const rt::ControlDesign& row : design.controls)
-        if (row.name == control)
-            return row.caption.simplified();
-    return {};
-}
-
 rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, std::vector<Step> steps) {
     rt::ControlDesign row = rt::design::Timer(timer, interval, enabled);
     // The scheduler runs a copy of the handler at each tick: the count is shared by the copies,

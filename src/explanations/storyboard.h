@@ -71,19 +71,20 @@ void play(rt::Form& form, const std::vector<Step>& steps, int tick);
 rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, std::vector<Step> steps);
 
 // What a screen reader hears of an animation: the scene that stays, what it shows at first, and
-// its phases, the last one its end; "Repetir" is told as "Animación reiniciada.".
+// its phases, the last one its end; "Repetir" is told as "Animación reiniciada.". The phases of
+// explanation F are told once F's handles show them:
+//
+//     Animation<FreeFallExplanation>(scene, start,
+//         {{[](const FreeFallExplanation& f) { return f.dome.visible(); }, "..."}}, names)
 rt::Description Animation(const QString& scene, const QString& start,
                           std::vector<rt::Description::Phase> phases,
                           std::vector<rt::Description::Name> names);
-// The states a phase is reached by.
-inline bool shown(const rt::Form& form, const char* control) {
-    return form.control(QString::fromLatin1(control))->visible();
+template <class F>
+rt::Description Animation(const QString& scene, const QString& start, std::vector<rt::PhaseOf<F>> phases,
+                          std::vector<rt::Description::Name> names) {
+    return Animation(scene, start, std::vector<rt::Description::Phase>(phases.begin(), phases.end()),
+                     std::move(names));
 }
-inline bool running(const rt::Form& form, const char* timer) {
-    return form.timer(QString::fromLatin1(timer)).enabled();
-}
-// A caption of a design, as the design gives it.
-QString captionIn(const rt::FormDesign& design, const QString& control);
 
 // An explanation form: the buttons of the storyboard rules.
 class Explanation : public rt::Form {

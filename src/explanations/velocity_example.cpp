@@ -48,22 +48,18 @@ rt::FormDesign VelocityExample::design() {
     };
 }
 
-namespace {
 // What a screen reader hears, beside the design. The car and the cloud cross when their middles
 // meet (the 74th step, at 8.1 s); at 15 s the car stands at the right, the cloud at the left.
-rt::Description heard() {
-    const auto middle = [](const rt::Form& f, const char* image) {
-        const rt::Image& picture = f.image(QString::fromLatin1(image));
-        return picture.left() + picture.width() / 2;
-    };
-    return Animation(
+rt::Description VelocityExample::heard() {
+    const auto middle = [](const rt::Image& picture) { return picture.left() + picture.width() / 2; };
+    return Animation<VelocityExample>(
         "Escena: arriba, un coche, con una flecha hacia la derecha: V igual a 25 metros por segundo. "
         "Abajo, una nube, con una flecha hacia la izquierda: V igual a menos 25 metros por segundo.",
         "El coche está a la izquierda y la nube a la derecha.",
         {
-            {[middle](const rt::Form& f) { return middle(f, "Image1") >= middle(f, "Image2"); },
+            {[middle](const VelocityExample& f) { return middle(f.car) >= middle(f.cloud); },
              "El coche y la nube se cruzan."},
-            {[](const rt::Form& f) { return !running(f, "Timer1"); },
+            {[](const VelocityExample& f) { return !f.motion.enabled(); },
              "Fin de la animación. El coche está a la derecha y la nube a la izquierda: la misma "
              "rapidez, 25 metros por segundo, en sentidos opuestos."},
         },
@@ -72,7 +68,6 @@ rt::Description heard() {
             {"Label2", "V igual a menos 25 metros por segundo"},
         });
 }
-} // namespace
 
 VelocityExample::VelocityExample() : Explanation(design(), heard()) {}
 

@@ -11,6 +11,14 @@ class VelocityExample final : public Explanation {
 public:
     VelocityExample();
     static rt::FormDesign design();
+
+private:
+    static rt::Description heard();
+
+    // What the phases watch: the car, the cloud, and the timer that moves them.
+    rt::Image& car = image("Image1");
+    rt::Image& cloud = image("Image2");
+    rt::Timer& motion = timer("Timer1");
 };
 
 } // namespace kinetra

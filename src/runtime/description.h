@@ -75,4 +75,32 @@ inline Description::Press Says(const QString& control, const QString& text) {
     return {control, [text](const Form&) { return text; }};
 }
 
+// Words that read other controls of the form, through the form's own handles. F is the form
+// whose description this is; its description is a static member of F, so that the words may
+// use F's handles, private as they are:
+//
+//     rt::Watching<HeatCalculator>("Text2", [](const HeatCalculator& f, const QString& heat) {
+//         return f.material.listIndex() < 0 ? QString() : ...;
+//     })
+template <class F>
+Description::Watch Watching(const QString& control, std::function<QString(const F&, const QString&)> say) {
+    return {control, [say = std::move(say)](const Form& form, const QString& text) {
+                return say(static_cast<const F&>(form), text);
+            }};
+}
+template <class F> Description::Press Pressing(const QString& control, std::function<QString(const F&)> say) {
+    return {control, [say = std::move(say)](const Form& form) { return say(static_cast<const F&>(form)); }};
+}
+// A moment of F's animation, reached once its handles show it.
+template <class F> struct PhaseOf {
+    std::function<bool(const F&)> reached;
+    QString text;
+    bool told = true;
+
+    operator Description::Phase() const {
+        return {[reached = reached](const Form& form) { return reached(static_cast<const F&>(form)); }, text,
+                told};
+    }
+};
+
 } // namespace kinetra::rt

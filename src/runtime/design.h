@@ -29,6 +29,7 @@
 namespace kinetra::rt {
 
 class Form;
+class TextBox;
 
 enum class ControlKind {
     TextBox,
@@ -128,8 +129,21 @@ struct ControlDesign {
 
     template <class F> ControlDesign& onClick(void (F::*method)()) { return bind(method); }
     template <class F> ControlDesign& onTimer(void (F::*method)()) { return bind(method); }
+    // A text box's double-click, and its text edited by the student (not by the program), for a
+    // handler of the form given the field itself: one handler for fields that behave alike.
+    template <class F> ControlDesign& onDoubleClick(void (F::*method)(TextBox&)) {
+        handler = [method, field = name](Form& form) { forField(static_cast<F&>(form), method, field); };
+        return *this;
+    }
+    template <class F> ControlDesign& onEdit(void (F::*method)(TextBox&)) {
+        editHandler = [method, field = name](Form& form) { forField(static_cast<F&>(form), method, field); };
+        return *this;
+    }
 
 private:
+    template <class F> static void forField(F& form, void (F::*method)(TextBox&), const QString& field) {
+        (form.*method)(form.textBox(field));
+    }
     template <class F> ControlDesign& bind(void (F::*method)()) {
         handler = [method](Form& form) { (static_cast<F&>(form).*method)(); };
         return *this;

@@ -4,5 +4,5 @@
 #include "runtime/runtime.h"
 
 int main() {
-    return kinetra::rt::Runtime::run<kinetra::Splash>(":/globe_earth.svg");
+    return kinetra::rt::Runtime::run<kinetra::Splash>(QStringLiteral(":/globe_earth.svg"));
 }

@@ -16,11 +16,13 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign MainWindow::design() {
     using namespace rt::design;
     return {
-        .name = "Form1",
-        .caption = "Kinetra",
+        .name = u"Form1"_s,
+        .caption = u"Kinetra"_s,
         .width = 3720,
         // The bottom row (Top 3120, 615 high) would stand 240 twips below a client area of
         // 3495; the window is as tall as its buttons need, with the same margin as at the top.
@@ -29,9 +31,9 @@ rt::FormDesign MainWindow::design() {
         .controlBox = true,
         .minButton = true,
         .showInTaskbar = true,
-        .icon = ":/globe_earth.svg",
-        .tabOrder = {"Command1", "Command2", "Command3", "Command7", "Command5", "Command6", "Command4",
-                     "Command8", "Command9", "Command11"},
+        .icon = u":/globe_earth.svg"_s,
+        .tabOrder = {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command7"_s, u"Command5"_s, u"Command6"_s,
+                     u"Command4"_s, u"Command8"_s, u"Command9"_s, u"Command11"_s},
         .controls =
             {
                 CommandButton("Command1", 120, 120, 1575, 615, "&Presión")
@@ -83,7 +85,7 @@ rt::Description heard() {
                 {"Command5", "M.R.U.A", "Movimiento rectilíneo uniformemente acelerado"},
                 {"mnu2", "Autor, Ayuda y Acerca de"},
             },
-        .menuButtons = {"Command11"},
+        .menuButtons = {u"Command11"_s},
     };
 }
 } // namespace

@@ -6,11 +6,13 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign Splash::design() {
     using namespace rt::design;
     return {
-        .name = "Form23",
-        .caption = "",
+        .name = u"Form23"_s,
+        .caption = u""_s,
         .width = 7035,
         .height = 2685,
         .border = BorderStyle::FixedDialog,
@@ -34,8 +36,9 @@ namespace {
 // What a screen reader hears, beside the design: its short lines, which a screen reader passes
 // over as the window opens, in one sentence.
 rt::Description heard() {
-    return {.window =
-                "Kinetra 1.0, para Windows 95. Este programa ha sido desarrollado por el Equipo de Kinetra."};
+    return {
+        .window =
+            u"Kinetra 1.0, para Windows 95. Este programa ha sido desarrollado por el Equipo de Kinetra."_s};
 }
 } // namespace
 

@@ -42,16 +42,16 @@ inline QString spokenValue(const QString& text, const QString& unit) {
 
 // A field whose every write by the tick is told as "<what>: <value> <unit>."; emptied, it says
 // nothing.
-inline rt::Description::Watch Announced(const QString& field, const QString& what, const QString& unit) {
-    return {field, [what, unit](const rt::Form&, const QString& text) {
-                return text.isEmpty() ? QString()
-                                      : what + QStringLiteral(": ") + spokenValue(text, unit) + '.';
+inline rt::Description::Watch Announced(QAnyStringView field, QAnyStringView what, QAnyStringView unit) {
+    return {field, [what = what.toString(), unit = unit.toString()](const rt::Form&, const QString& text) {
+                return text.isEmpty()
+                           ? QString()
+                           : what + QStringLiteral(": ") + spokenValue(text, unit) + QLatin1Char('.');
             }};
 }
 
 // The clear button's announcement.
-inline rt::Description::Press Cleared(const QString& button,
-                                      const QString& text = QStringLiteral("Datos borrados.")) {
+inline rt::Description::Press Cleared(QAnyStringView button, QAnyStringView text = u"Datos borrados.") {
     return rt::Says(button, text);
 }
 

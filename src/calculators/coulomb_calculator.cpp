@@ -7,17 +7,20 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign CoulombCalculator::design() {
     using namespace rt::design;
     return {
-        .name = "Form4",
-        .caption = "Ley de Coulomb",
+        .name = u"Form4"_s,
+        .caption = u"Ley de Coulomb"_s,
         .left = 1635,
         .top = 1575,
         .width = 5925,
         .height = 3195,
         .border = BorderStyle::FixedDialog,
-        .tabOrder = {"Text1", "Text2", "Text3", "Command1", "Text4", "Command2", "Command3"},
+        .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Command1"_s, u"Text4"_s, u"Command2"_s,
+                     u"Command3"_s},
         .controls =
             {
                 ClearButton("Command3", 4200, 1560).onClick(&CoulombCalculator::clearFields),
@@ -53,7 +56,7 @@ rt::FormDesign CoulombCalculator::design() {
 InverseSquareCalculator::Law CoulombCalculator::law() {
     return {
         .constant = &physics::coulombConstant,
-        .refusal = "Debe existir una distancia entre las cargas",
+        .refusal = u"Debe existir una distancia entre las cargas"_s,
         .style = rt::MessageStyle::Plain,
         .title = {},
     };
@@ -72,8 +75,8 @@ rt::Description heard() {
                 {"Image1", "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado"},
             },
         .opening =
-            "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado, con K igual a 9 por 10 "
-            "elevado a 9.",
+            u"Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado, con K igual a 9 por 10 "
+            "elevado a 9."_s,
     };
     InverseSquareCalculator::announce(d, "las cargas se repelen", "las cargas se atraen");
     return d;

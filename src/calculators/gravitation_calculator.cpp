@@ -7,17 +7,20 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign GravitationCalculator::design() {
     using namespace rt::design;
     return {
-        .name = "Form21",
-        .caption = "Ley de Newton",
+        .name = u"Form21"_s,
+        .caption = u"Ley de Newton"_s,
         .left = 1275,
         .top = 1515,
         .width = 6000,
         .height = 3555,
         .border = BorderStyle::FixedDialog,
-        .tabOrder = {"Command3", "Command2", "Text4", "Command1", "Text3", "Text2", "Text1"},
+        .tabOrder = {u"Command3"_s, u"Command2"_s, u"Text4"_s, u"Command1"_s, u"Text3"_s, u"Text2"_s,
+                     u"Text1"_s},
         .controls =
             {
                 TextBox("Text1", 1440, 1200, 1575, 375).labelledBy("Label1"),
@@ -55,9 +58,9 @@ rt::FormDesign GravitationCalculator::design() {
 InverseSquareCalculator::Law GravitationCalculator::law() {
     return {
         .constant = &physics::gravitationalConstant,
-        .refusal = "Debe existir una distancia entre las masas",
+        .refusal = u"Debe existir una distancia entre las masas"_s,
         .style = rt::MessageStyle::Critical,
-        .title = "Kinetra",
+        .title = u"Kinetra"_s,
     };
 }
 
@@ -76,9 +79,10 @@ rt::Description heard() {
                 {"Image1", "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"},
             },
         .opening =
-            "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado, con G igual a 6,67 por "
-            "10 elevado a menos 11.",
-        .tabOrder = {"Text1", "Text2", "Text3", "Text4", "Command1", "Command3", "Command2"},
+            u"Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado, con G igual a 6,67 por "
+            "10 elevado a menos 11."_s,
+        .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Command1"_s, u"Command3"_s,
+                     u"Command2"_s},
     };
     // The masses attract each other: the force is positive.
     InverseSquareCalculator::announce(d, QString(), QString());

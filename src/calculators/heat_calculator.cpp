@@ -7,6 +7,8 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -16,14 +18,14 @@ QString fromUtf8(std::string_view text) {
 rt::FormDesign HeatCalculator::design() {
     using namespace rt::design;
     return {
-        .name = "Form6",
-        .caption = "Calor",
+        .name = u"Form6"_s,
+        .caption = u"Calor"_s,
         .left = 1125,
         .top = 1200,
         .width = 6975,
         .height = 3945,
-        .tabOrder = {"Text1", "Text2", "Text3", "Text4", "Combo1", "Text5", "Command1", "Command2",
-                     "Command3"},
+        .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Combo1"_s, u"Text5"_s, u"Command1"_s,
+                     u"Command2"_s, u"Command3"_s},
         .controls =
             {
                 ClearButton("Command3", 5040, 3360).onClick(&HeatCalculator::clearFields),
@@ -83,8 +85,8 @@ rt::Description HeatCalculator::heard() {
                 {"Text5", "Energía cedida o captada, en julios"},
                 {"Image1", "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1"},
             },
-        .opening = "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1.",
-        .numbers = {"Text1", "Text2", "Text3", "Text4"},
+        .opening = u"Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1."_s,
+        .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s},
         .watches =
             {
                 rt::Watching<HeatCalculator>(
@@ -95,7 +97,8 @@ rt::Description HeatCalculator::heard() {
                             return QString();
                         return QStringLiteral("Calor específico ") + ofMaterial(f.material.list(index)) +
                                QStringLiteral(": ") +
-                               spokenValue(heat, QStringLiteral("julios por kilogramo y grado")) + '.';
+                               spokenValue(heat, QStringLiteral("julios por kilogramo y grado")) +
+                               QLatin1Char('.');
                     }),
                 {"Text5",
                  [](const rt::Form&, const QString& energy) {
@@ -106,7 +109,7 @@ rt::Description HeatCalculator::heard() {
                          : energy == QLatin1String("0")      ? QString()
                                                              : QStringLiteral("; el cuerpo capta calor");
                      return QStringLiteral("Energía: ") + spokenValue(energy, QStringLiteral("julios")) +
-                            sense + '.';
+                            sense + QLatin1Char('.');
                  }},
             },
         .presses = {Cleared("Command3", "Datos borrados; ningún material elegido.")},

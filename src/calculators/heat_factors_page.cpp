@@ -4,17 +4,19 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign HeatFactorsPage::design() {
     using namespace rt::design;
     return {
-        .name = "Form7",
-        .caption = "Factores del calor transferido",
+        .name = u"Form7"_s,
+        .caption = u"Factores del calor transferido"_s,
         .left = 960,
         .top = 1755,
         .width = 7230,
         .height = 3675,
         .controlBox = true,
-        .tabOrder = {"Command1"},
+        .tabOrder = {u"Command1"_s},
         .controls =
             {
                 CommandButton("Command1", 5760, 3120, 1335, 495, "Volver").onClick(&HeatFactorsPage::back),

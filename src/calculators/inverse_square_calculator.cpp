@@ -8,30 +8,32 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 InverseSquareCalculator::InverseSquareCalculator(const rt::FormDesign& design, Law law,
                                                  rt::Description description)
     : Calculator(design, std::move(description)), law_(std::move(law)) {}
 
-void InverseSquareCalculator::announce(rt::Description& description, const QString& repel,
-                                       const QString& attract) {
-    description.watches.push_back({"Text4", [repel, attract](const rt::Form&, const QString& force) {
-                                       if (force.isEmpty())
-                                           return QString();
-                                       const QString sense = force.startsWith(QLatin1Char('-')) ? attract
-                                                             : force == QLatin1String("0")      ? QString()
-                                                                                                : repel;
-                                       return QStringLiteral("Fuerza resultante: ") +
-                                              spokenValue(force, QStringLiteral("newtons")) +
-                                              (sense.isEmpty() ? QString() : QStringLiteral("; ") + sense) +
-                                              '.';
-                                   }});
+void InverseSquareCalculator::announce(rt::Description& description, QAnyStringView repel,
+                                       QAnyStringView attract) {
+    description.watches.push_back(
+        {"Text4",
+         [repel = repel.toString(), attract = attract.toString()](const rt::Form&, const QString& force) {
+             if (force.isEmpty())
+                 return QString();
+             const QString sense = force.startsWith(QLatin1Char('-')) ? attract
+                                   : force == QLatin1String("0")      ? QString()
+                                                                      : repel;
+             return QStringLiteral("Fuerza resultante: ") + spokenValue(force, QStringLiteral("newtons")) +
+                    (sense.isEmpty() ? QString() : QStringLiteral("; ") + sense) + QLatin1Char('.');
+         }});
     description.watches.push_back({"Text3", [](const rt::Form&, const QString& distance) {
                                        return distance.isEmpty()
                                                   ? QStringLiteral("Se ha borrado la distancia.")
                                                   : QString();
                                    }});
     description.presses.push_back(Cleared("Command3"));
-    description.numbers = {"Text1", "Text2", "Text3"};
+    description.numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s};
 }
 
 void InverseSquareCalculator::recompute() {

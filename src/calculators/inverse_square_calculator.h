@@ -26,7 +26,7 @@ public:
     // The announcements both share: the force written, with what its sign means (`repel` for a
     // positive force, `attract` for a negative one), the distance emptied after its message box,
     // and the clear button.
-    static void announce(rt::Description& description, const QString& repel, const QString& attract);
+    static void announce(rt::Description& description, QAnyStringView repel, QAnyStringView attract);
 
 protected:
     // Timer1: the force tick.

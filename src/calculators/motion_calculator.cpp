@@ -7,19 +7,22 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign MotionCalculator::design() {
     using namespace rt::design;
     return {
-        .name = "Form8",
-        .caption = "Movimiento rectilíneo y uniformemente acelerado",
+        .name = u"Form8"_s,
+        .caption = u"Movimiento rectilíneo y uniformemente acelerado"_s,
         .left = 1170,
         .top = 870,
         .width = 7665,
         .height = 5160,
         .border = BorderStyle::FixedDialog,
         .font = Font(Serif, 9.75),
-        .tabOrder = {"Check1", "Check2", "Check3", "Command1", "text1", "text2", "text3", "text4", "text5",
-                     "text6", "Check4", "Text7", "Command2", "Command4", "Text12"},
+        .tabOrder = {u"Check1"_s, u"Check2"_s, u"Check3"_s, u"Command1"_s, u"text1"_s, u"text2"_s, u"text3"_s,
+                     u"text4"_s, u"text5"_s, u"text6"_s, u"Check4"_s, u"Text7"_s, u"Command2"_s,
+                     u"Command4"_s, u"Text12"_s},
         .controls =
             {
                 Timer("Timer4", 1250).onTimer(&MotionCalculator::equationTick),
@@ -104,8 +107,8 @@ rt::FormDesign MotionCalculator::design() {
 
 namespace {
 // An option's announcements: the value it fixes, and the field free again.
-rt::Description::Watch Option(const QString& box, const QString& fixed, const QString& freed) {
-    return {box, [fixed, freed](const rt::Form&, const QString& value) {
+rt::Description::Watch Option(QAnyStringView box, QAnyStringView fixed, QAnyStringView freed) {
+    return {box, [fixed = fixed.toString(), freed = freed.toString()](const rt::Form&, const QString& value) {
                 return value == QLatin1String("1") ? fixed : freed;
             }};
 }
@@ -130,11 +133,12 @@ rt::Description MotionCalculator::heard() {
                 {"Text12", "Ecuación del movimiento"},
             },
         .opening =
-            "Fórmula: x igual a x cero más v cero por incremento de t, más un medio de a por incremento de "
-            "t al cuadrado.",
-        .tabOrder = {"Check1", "Check2", "Check3", "Check4", "text2", "text3", "text4", "text5", "text6",
-                     "Text7", "text1", "Text12", "Command1", "Command2", "Command4"},
-        .numbers = {"text2", "text3", "text4", "text5", "text6"},
+            u"Fórmula: x igual a x cero más v cero por incremento de t, más un medio de a por incremento de "
+            "t al cuadrado."_s,
+        .tabOrder = {u"Check1"_s, u"Check2"_s, u"Check3"_s, u"Check4"_s, u"text2"_s, u"text3"_s, u"text4"_s,
+                     u"text5"_s, u"text6"_s, u"Text7"_s, u"text1"_s, u"Text12"_s, u"Command1"_s,
+                     u"Command2"_s, u"Command4"_s},
+        .numbers = {u"text2"_s, u"text3"_s, u"text4"_s, u"text5"_s, u"text6"_s},
         .watches =
             {
                 rt::Watching<MotionCalculator>(
@@ -145,7 +149,7 @@ rt::Description MotionCalculator::heard() {
                         return QStringLiteral("Posición alcanzada: ") +
                                spokenValue(f.metres.text(), QStringLiteral("metros")) +
                                QStringLiteral(", es decir, ") +
-                               spokenValue(kilometres, QStringLiteral("kilómetros")) + '.';
+                               spokenValue(kilometres, QStringLiteral("kilómetros")) + QLatin1Char('.');
                     }),
                 rt::Watching<MotionCalculator>("Text12",
                                                [](const MotionCalculator& f, const QString& equation) {
@@ -202,12 +206,13 @@ QString MotionCalculator::equation(const QString& initialAbscissa, const QString
         return {};
     const QString zero = QStringLiteral("0");
     if (x0 == zero && v0 == zero)
-        return a + " / 2" + " .(t- " + t0 + " )^2";
+        return a + u" / 2"_s + u" .(t- "_s + t0 + u" )^2"_s;
     if (x0 == zero)
-        return v0 + " .( t - " + t0 + " ) " + " + " + a + " / 2" + " .(t- " + t0 + " )^2";
+        return v0 + u" .( t - "_s + t0 + u" ) "_s + u" + "_s + a + u" / 2"_s + u" .(t- "_s + t0 + u" )^2"_s;
     if (v0 == zero)
-        return x0 + " + " + a + " / 2" + " .(t- " + t0 + " )^2 ";
-    return x0 + " + " + v0 + " .( t - " + t0 + " ) " + " + " + a + " / 2" + " .(t- " + t0 + " )^2";
+        return x0 + u" + "_s + a + u" / 2"_s + u" .(t- "_s + t0 + u" )^2 "_s;
+    return x0 + u" + "_s + v0 + u" .( t - "_s + t0 + u" ) "_s + u" + "_s + a + u" / 2"_s + u" .(t- "_s + t0 +
+           u" )^2"_s;
 }
 
 QString MotionCalculator::spokenEquation(const QString& initialAbscissa, const QString& initialVelocity,
@@ -227,23 +232,23 @@ QString MotionCalculator::spokenEquation(const QString& initialAbscissa, const Q
     if (initialVelocity != zero)
         words +=
             rt::spokenNumber(initialVelocity) + QStringLiteral(" por ") + elapsed + QStringLiteral(", más ");
-    return words + half + '.';
+    return words + half + QLatin1Char('.');
 }
 
 void MotionCalculator::freeFallOption() {
-    option(freeFall, acceleration, "9,8");
+    option(freeFall, acceleration, u"9,8"_s);
 }
 
 void MotionCalculator::noInitialVelocityOption() {
-    option(noInitialVelocity, initialVelocity, "0");
+    option(noInitialVelocity, initialVelocity, u"0"_s);
 }
 
 void MotionCalculator::noInitialAbscissaOption() {
-    option(noInitialAbscissa, initialAbscissa, "0");
+    option(noInitialAbscissa, initialAbscissa, u"0"_s);
 }
 
 void MotionCalculator::noInitialTimeOption() {
-    option(noInitialTime, initialTime, "0");
+    option(noInitialTime, initialTime, u"0"_s);
 }
 
 // A ticked option writes its value and locks the field; unticked, it takes back its value

@@ -6,18 +6,20 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign PressureCalculator::design() {
     using namespace rt::design;
     return {
-        .name = "Form2",
-        .caption = "Presión",
+        .name = u"Form2"_s,
+        .caption = u"Presión"_s,
         .left = 1710,
         .top = 2100,
         // 240 twips wider than the fields and their units need, so that the buttons and the
         // formula stand clear of the units, as they stood clear of the fields.
         .width = 5175,
         .height = 2700,
-        .tabOrder = {"Text1", "Text2", "Text3", "Command1", "Command2"},
+        .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Command1"_s, u"Command2"_s},
         .controls =
             {
                 ClearButton("Command2", 4680, 600).onClick(&PressureCalculator::clearFields),
@@ -53,8 +55,8 @@ rt::Description heard() {
                 {"Text3", "Presión, en pascales"},
                 {"Image1", "Fórmula: P igual a F dividido entre S"},
             },
-        .opening = "Fórmula: P igual a F dividido entre S.",
-        .numbers = {"Text1", "Text2", "Text3"},
+        .opening = u"Fórmula: P igual a F dividido entre S."_s,
+        .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s},
         .watches =
             {
                 Announced("Text3", "Presión", "pascales"),

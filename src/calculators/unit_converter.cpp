@@ -10,26 +10,28 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign UnitConverter::design() {
     using namespace rt::design;
     // A field of the converter, named by its unit's label.
-    const auto UnitField = [](const QString& name, int left, int top, int width, int height,
-                              const QString& label) {
+    const auto UnitField = [](QAnyStringView name, int left, int top, int width, int height,
+                              QAnyStringView label) {
         return TextBox(name, left, top, width, height)
             .labelledBy(label)
             .onDoubleClick(&UnitConverter::emptyField)
             .onEdit(&UnitConverter::fieldEdited);
     };
     return {
-        .name = "Form5",
-        .caption = "Conversiones",
+        .name = u"Form5"_s,
+        .caption = u"Conversiones"_s,
         .left = 1380,
         .top = 1590,
         .width = 5790,
         .height = 2790,
         .showInTaskbar = true,
-        .tabOrder = {"Text1", "Text2", "Text3", "Text4", "Text8", "Text9", "Text10", "Text11", "Command1",
-                     "Command2", "Command3"},
+        .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s,
+                     u"Text11"_s, u"Command1"_s, u"Command2"_s, u"Command3"_s},
         .controls =
             {
                 CommandButton("Command3", 4080, 2160, 1215, 495, "Volver").onClick(&UnitConverter::back),
@@ -104,7 +106,7 @@ QString said(const rt::TextBox& source, const char* sourceUnit, const QString& c
     if (converted.isEmpty())
         return QString();
     return spokenValue(source.text(), QString::fromUtf8(sourceUnit)) + QStringLiteral(" son ") +
-           spokenValue(converted, QString::fromUtf8(unit)) + '.';
+           spokenValue(converted, QString::fromUtf8(unit)) + QLatin1Char('.');
 }
 } // namespace
 

@@ -7,17 +7,20 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign VelocityCalculator::design() {
     using namespace rt::design;
     return {
-        .name = "Form13",
-        .caption = "Velocidad",
+        .name = u"Form13"_s,
+        .caption = u"Velocidad"_s,
         .left = 1380,
         .top = 2295,
         .width = 6720,
         .height = 2670,
         .border = BorderStyle::FixedDialog,
-        .tabOrder = {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "Command3"},
+        .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Command1"_s, u"Command2"_s,
+                     u"Command3"_s},
         .controls =
             {
                 ClearButton("Command3", 5640, 1440).onClick(&VelocityCalculator::clearFields),
@@ -63,8 +66,8 @@ rt::Description heard() {
                 {"Text4", "Velocidad final, en metros por segundo"},
                 {"Image1", "Fórmula: V igual a V cero más a por incremento de t"},
             },
-        .opening = "Fórmula: V igual a V cero más a por incremento de t.",
-        .numbers = {"Text1", "Text2", "Text3"},
+        .opening = u"Fórmula: V igual a V cero más a por incremento de t."_s,
+        .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s},
         .watches = {Announced("Text4", "Velocidad final", "metros por segundo")},
         .presses = {Cleared("Command3")},
     };

@@ -7,17 +7,19 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign WeightCalculator::design() {
     using namespace rt::design;
     return {
-        .name = "Form3",
-        .caption = "Peso",
+        .name = u"Form3"_s,
+        .caption = u"Peso"_s,
         .left = 1785,
         .top = 2160,
         .width = 4305,
         .height = 2340,
         .border = BorderStyle::FixedDialog,
-        .tabOrder = {"Text1", "Text2", "Command1", "Command2", "Command3"},
+        .tabOrder = {u"Text1"_s, u"Text2"_s, u"Command1"_s, u"Command2"_s, u"Command3"_s},
         .controls =
             {
                 ClearButton("Command3", 3120, 720).onClick(&WeightCalculator::clearFields),
@@ -51,8 +53,9 @@ rt::Description heard() {
                 {"Text2", "Peso resultante, en newtons"},
                 {"Image1", "Fórmula: el peso es igual a la masa por la gravedad"},
             },
-        .opening = "Fórmula: el peso es igual a la masa por la gravedad, 9,8 metros por segundo al cuadrado.",
-        .numbers = {"Text1"},
+        .opening =
+            u"Fórmula: el peso es igual a la masa por la gravedad, 9,8 metros por segundo al cuadrado."_s,
+        .numbers = {u"Text1"_s},
         .watches = {Announced("Text2", "Peso resultante", "newtons")},
         .presses = {Cleared("Command3")},
     };

@@ -4,6 +4,8 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The page's closing paragraph, shown at the end and then told.
 constexpr const char* closingParagraph =
@@ -14,8 +16,8 @@ constexpr const char* closingParagraph =
 rt::FormDesign ChargesInSpace::design() {
     using namespace rt::design;
     return {
-        .name = "Form15",
-        .caption = "Observación en el espacio",
+        .name = u"Form15"_s,
+        .caption = u"Observación en el espacio"_s,
         .width = 6885,
         .height = 5595,
         .border = BorderStyle::FixedDialog,
@@ -73,8 +75,8 @@ rt::Description ChargesInSpace::heard() {
              "esquinas.",
              false},
             {[](const ChargesInSpace& f) { return f.closing.visible(); },
-             "Las cuatro cargas se han alejado hacia las esquinas: Q1 arriba a la izquierda, Q2 "
-             "arriba a la derecha, Q3 abajo a la izquierda y Q4 abajo a la derecha. " +
+             u"Las cuatro cargas se han alejado hacia las esquinas: Q1 arriba a la izquierda, Q2 "
+             "arriba a la derecha, Q3 abajo a la izquierda y Q4 abajo a la derecha. "_s +
                  QString::fromUtf8(closingParagraph)},
         },
         {});

@@ -6,11 +6,13 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign CoulombVisualisation::design() {
     using namespace rt::design;
     return {
-        .name = "Form14",
-        .caption = "Visualización de la ley de Coulomb",
+        .name = u"Form14"_s,
+        .caption = u"Visualización de la ley de Coulomb"_s,
         .width = 6525,
         .height = 3840,
         .border = BorderStyle::FixedSingle,

@@ -4,11 +4,13 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign FreeFallExplanation::design() {
     using namespace rt::design;
     return {
-        .name = "Form12",
-        .caption = "Explicación de la caída libre de los cuerpos",
+        .name = u"Form12"_s,
+        .caption = u"Explicación de la caída libre de los cuerpos"_s,
         .width = 5910,
         .height = 4815,
         .border = BorderStyle::FixedDialog,

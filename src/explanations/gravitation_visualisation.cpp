@@ -4,11 +4,13 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign GravitationVisualisation::design() {
     using namespace rt::design;
     return {
-        .name = "Form22",
-        .caption = "Visualización de la Ley de Newton",
+        .name = u"Form22"_s,
+        .caption = u"Visualización de la Ley de Newton"_s,
         .width = 7305,
         .height = 4140,
         .border = BorderStyle::FixedDialog,

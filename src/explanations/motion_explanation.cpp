@@ -6,11 +6,13 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign MotionExplanation::design() {
     using namespace rt::design;
     return {
-        .name = "Form10",
-        .caption = "Explicación del movimiento rectilíneo y uniformemente variado",
+        .name = u"Form10"_s,
+        .caption = u"Explicación del movimiento rectilíneo y uniformemente variado"_s,
         .width = 7335,
         // 270 twips taller than the text once needed: its seventh line, below it the buttons.
         .height = 6165,

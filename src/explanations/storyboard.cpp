@@ -30,19 +30,19 @@ void play(rt::Form& form, const std::vector<Step>& steps, int tick) {
     }
 }
 
-rt::Description Animation(const QString& scene, const QString& start,
+rt::Description Animation(QAnyStringView scene, QAnyStringView start,
                           std::vector<rt::Description::Phase> phases,
                           std::vector<rt::Description::Name> names) {
     return {
         .names = std::move(names),
-        .scene = scene,
-        .start = start,
+        .scene = scene.toString(),
+        .start = start.toString(),
         .phases = std::move(phases),
         .restarted = QStringLiteral("Animación reiniciada."),
     };
 }
 
-rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, std::vector<Step> steps) {
+rt::ControlDesign Storyboard(QAnyStringView timer, int interval, bool enabled, std::vector<Step> steps) {
     rt::ControlDesign row = rt::design::Timer(timer, interval, enabled);
     // The scheduler runs a copy of the handler at each tick: the count is shared by the copies,
     // and made afresh with the design at each load.

@@ -43,32 +43,32 @@ struct Step {
 };
 
 // Move right (positive) or left (negative) by dx, and down (positive) or up by dy.
-inline Step Move(const QString& target, int dx, int dy = 0) {
-    return {Step::Kind::Move, target, dx, dy};
+inline Step Move(QAnyStringView target, int dx, int dy = 0) {
+    return {Step::Kind::Move, target.toString(), dx, dy};
 }
 // Move by a step that grows by (dx, dy) at each tick: (dx, dy) at the first, n times that at
 // the n-th; a uniformly accelerated motion from rest.
-inline Step Accelerate(const QString& target, int dx, int dy) {
-    return {Step::Kind::Move, target, dx, dy, true};
+inline Step Accelerate(QAnyStringView target, int dx, int dy) {
+    return {Step::Kind::Move, target.toString(), dx, dy, true};
 }
-inline Step Show(const QString& target) {
-    return {Step::Kind::Show, target};
+inline Step Show(QAnyStringView target) {
+    return {Step::Kind::Show, target.toString()};
 }
-inline Step Hide(const QString& target) {
-    return {Step::Kind::Hide, target};
+inline Step Hide(QAnyStringView target) {
+    return {Step::Kind::Hide, target.toString()};
 }
-inline Step Enable(const QString& timer) {
-    return {Step::Kind::Enable, timer};
+inline Step Enable(QAnyStringView timer) {
+    return {Step::Kind::Enable, timer.toString()};
 }
-inline Step Disable(const QString& timer) {
-    return {Step::Kind::Disable, timer};
+inline Step Disable(QAnyStringView timer) {
+    return {Step::Kind::Disable, timer.toString()};
 }
 
 // Carries out the steps of a timer's tick-th tick (1 for the first) on a form, in order.
 void play(rt::Form& form, const std::vector<Step>& steps, int tick);
 
 // A Timer row of a design whose ticks carry out these steps.
-rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, std::vector<Step> steps);
+rt::ControlDesign Storyboard(QAnyStringView timer, int interval, bool enabled, std::vector<Step> steps);
 
 // What a screen reader hears of an animation: the scene that stays, what it shows at first, and
 // its phases, the last one its end; "Repetir" is told as "Animación reiniciada.". The phases of
@@ -76,11 +76,11 @@ rt::ControlDesign Storyboard(const QString& timer, int interval, bool enabled, s
 //
 //     Animation<FreeFallExplanation>(scene, start,
 //         {{[](const FreeFallExplanation& f) { return f.dome.visible(); }, "..."}}, names)
-rt::Description Animation(const QString& scene, const QString& start,
+rt::Description Animation(QAnyStringView scene, QAnyStringView start,
                           std::vector<rt::Description::Phase> phases,
                           std::vector<rt::Description::Name> names);
 template <class F>
-rt::Description Animation(const QString& scene, const QString& start, std::vector<rt::PhaseOf<F>> phases,
+rt::Description Animation(QAnyStringView scene, QAnyStringView start, std::vector<rt::PhaseOf<F>> phases,
                           std::vector<rt::Description::Name> names) {
     return Animation(scene, start, std::vector<rt::Description::Phase>(phases.begin(), phases.end()),
                      std::move(names));

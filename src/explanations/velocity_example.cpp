@@ -4,11 +4,13 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign VelocityExample::design() {
     using namespace rt::design;
     return {
-        .name = "Form16",
-        .caption = "Ejemplo de velocidad",
+        .name = u"Form16"_s,
+        .caption = u"Ejemplo de velocidad"_s,
         .width = 7335,
         // 240 twips taller than the text once needed: its sixth line, below it the buttons.
         .height = 4905,

@@ -4,11 +4,13 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign WeightExplanation::design() {
     using namespace rt::design;
     return {
-        .name = "Form11",
-        .caption = "Explicación del peso",
+        .name = u"Form11"_s,
+        .caption = u"Explicación del peso"_s,
         .width = 4560,
         .height = 3105,
         .border = BorderStyle::FixedSingle,

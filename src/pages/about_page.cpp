@@ -4,17 +4,19 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 rt::FormDesign AboutPage::design() {
     using namespace rt::design;
     return {
-        .name = "Form18",
-        .caption = "Acerca de...",
+        .name = u"Form18"_s,
+        .caption = u"Acerca de..."_s,
         .width = 4665,
         .height = 2355,
         .border = BorderStyle::FixedDialog,
         .controlBox = true,
-        .icon = ":/stop_sign.svg",
-        .tabOrder = {"Command1"},
+        .icon = u":/stop_sign.svg"_s,
+        .tabOrder = {u"Command1"_s},
         .controls =
             {
                 Label("Label1", 360, 120, 3870, 555, "Kinetra 1.0").autoSize().transparent().font(Sans, 24),
@@ -34,7 +36,7 @@ namespace {
 // What a screen reader hears, beside the design: the name, the version and the team in one
 // sentence, which the screen reader would pass over as short texts.
 rt::Description heard() {
-    const QString about = "Kinetra 1.0. Este programa ha sido realizado por el Equipo de Kinetra.";
+    const QString about = u"Kinetra 1.0. Este programa ha sido realizado por el Equipo de Kinetra."_s;
     return {
         .names = {{"Label2", "Este programa ha sido realizado por el Equipo de Kinetra."}},
         .window = about,

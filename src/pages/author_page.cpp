@@ -4,6 +4,8 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char* const note =
@@ -19,13 +21,13 @@ const char* const note =
 rt::FormDesign AuthorPage::design() {
     using namespace rt::design;
     return {
-        .name = "Form24",
-        .caption = "Información sobre el autor",
+        .name = u"Form24"_s,
+        .caption = u"Información sobre el autor"_s,
         .width = 7095,
         .height = 4770,
         .border = BorderStyle::FixedSingle,
         .showInTaskbar = true,
-        .tabOrder = {"Command1"},
+        .tabOrder = {u"Command1"_s},
         .controls =
             {
                 Label("Label1", 240, 120, 6615, 2175, note).font(Sans, 9.75),
@@ -63,7 +65,7 @@ namespace {
 rt::Description heard() {
     const QString address =
         "Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
-        "colaboraciones: https://github.com/kinetra/kinetra";
+        u"colaboraciones: https://github.com/kinetra/kinetra"_s;
     return {.window = address};
 }
 } // namespace

@@ -6,6 +6,8 @@
 
 namespace kinetra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // "n E+y" explained, with its quotes around the letters.
@@ -21,12 +23,12 @@ const char* const exponentText =
 rt::FormDesign HelpPage::design() {
     using namespace rt::design;
     return {
-        .name = "Form25",
-        .caption = "Ayuda General",
+        .name = u"Form25"_s,
+        .caption = u"Ayuda General"_s,
         .width = 6570,
         .height = 4410,
         .border = BorderStyle::FixedDialog,
-        .tabOrder = {"Command2"},
+        .tabOrder = {u"Command2"_s},
         .controls =
             {
                 // The clear button of the calculators, shown but not pressable.

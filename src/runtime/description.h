@@ -14,6 +14,7 @@
 // only if what it says changed; a press, an animation's phase and the scene asked for are told
 // at once.
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,19 +27,25 @@ class Form;
 struct Description {
     // A control's accessible name (and description, where there is one to give).
     struct Name {
+        Name(QAnyStringView control, QAnyStringView name, QAnyStringView description = {})
+            : control(control.toString()), name(name.toString()), description(description.toString()) {}
         QString control;
         QString name;
-        QString description = {};
+        QString description;
     };
     // A field (or combo box, or check box: "1" ticked, "0" not) whose change by the program (a
     // check box's also by the user) is announced as `say` words it; an empty answer says nothing
     // and drops what the field had still to tell.
     struct Watch {
+        Watch(QAnyStringView control, std::function<QString(const Form&, const QString&)> say)
+            : control(control.toString()), say(std::move(say)) {}
         QString control;
         std::function<QString(const Form&, const QString&)> say;
     };
     // A button whose press is announced at once, after its handler; an empty answer says nothing.
     struct Press {
+        Press(QAnyStringView control, std::function<QString(const Form&)> say)
+            : control(control.toString()), say(std::move(say)) {}
         QString control;
         std::function<QString(const Form&)> say;
     };
@@ -46,6 +53,8 @@ struct Description {
     // told, once (unless it is only the scene's state, not told), and from then on it is the
     // scene's present state.
     struct Phase {
+        Phase(std::function<bool(const Form&)> reached, QAnyStringView text, bool told = true)
+            : reached(std::move(reached)), text(text.toString()), told(told) {}
         std::function<bool(const Form&)> reached;
         QString text;
         bool told = true;
@@ -71,8 +80,8 @@ struct Description {
 };
 
 // A press that always says the same.
-inline Description::Press Says(const QString& control, const QString& text) {
-    return {control, [text](const Form&) { return text; }};
+inline Description::Press Says(QAnyStringView control, QAnyStringView text) {
+    return {control, [text = text.toString()](const Form&) { return text; }};
 }
 
 // Words that read other controls of the form, through the form's own handles. F is the form
@@ -83,16 +92,18 @@ inline Description::Press Says(const QString& control, const QString& text) {
 //         return f.material.listIndex() < 0 ? QString() : ...;
 //     })
 template <class F>
-Description::Watch Watching(const QString& control, std::function<QString(const F&, const QString&)> say) {
+Description::Watch Watching(QAnyStringView control, std::function<QString(const F&, const QString&)> say) {
     return {control, [say = std::move(say)](const Form& form, const QString& text) {
                 return say(static_cast<const F&>(form), text);
             }};
 }
-template <class F> Description::Press Pressing(const QString& control, std::function<QString(const F&)> say) {
+template <class F> Description::Press Pressing(QAnyStringView control, std::function<QString(const F&)> say) {
     return {control, [say = std::move(say)](const Form& form) { return say(static_cast<const F&>(form)); }};
 }
 // A moment of F's animation, reached once its handles show it.
 template <class F> struct PhaseOf {
+    PhaseOf(std::function<bool(const F&)> reached, QAnyStringView text, bool told = true)
+        : reached(std::move(reached)), text(text.toString()), told(told) {}
     std::function<bool(const F&)> reached;
     QString text;
     bool told = true;

@@ -24,53 +24,53 @@ bool inResources(const QString& picture) {
     return QFile::exists(artworkFile(picture));
 }
 
-ControlDesign row(ControlKind kind, const QString& name, int left, int top, int width, int height,
-                  const QString& caption = {}) {
+ControlDesign row(ControlKind kind, QAnyStringView name, int left, int top, int width, int height,
+                  QAnyStringView caption = {}) {
     ControlDesign d;
     d.kind = kind;
-    d.name = name;
+    d.name = name.toString();
     d.left = left;
     d.top = top;
     d.width = width;
     d.height = height;
-    d.caption = caption;
+    d.caption = caption.toString();
     return d;
 }
 } // namespace
 
 namespace design {
 
-ControlDesign TextBox(const QString& name, int left, int top, int width, int height, const QString& text) {
+ControlDesign TextBox(QAnyStringView name, int left, int top, int width, int height, QAnyStringView text) {
     return row(ControlKind::TextBox, name, left, top, width, height, text);
 }
 
-ControlDesign Label(const QString& name, int left, int top, int width, int height, const QString& caption) {
+ControlDesign Label(QAnyStringView name, int left, int top, int width, int height, QAnyStringView caption) {
     return row(ControlKind::Label, name, left, top, width, height, caption);
 }
 
-ControlDesign CommandButton(const QString& name, int left, int top, int width, int height,
-                            const QString& caption) {
+ControlDesign CommandButton(QAnyStringView name, int left, int top, int width, int height,
+                            QAnyStringView caption) {
     return row(ControlKind::CommandButton, name, left, top, width, height, caption);
 }
 
-ControlDesign ClearButton(const QString& name, int left, int top) {
+ControlDesign ClearButton(QAnyStringView name, int left, int top) {
     return CommandButton(name, left, top, 375, 375).clearButton();
 }
 
-ControlDesign CheckBox(const QString& name, int left, int top, int width, int height,
-                       const QString& caption) {
+ControlDesign CheckBox(QAnyStringView name, int left, int top, int width, int height,
+                       QAnyStringView caption) {
     return row(ControlKind::CheckBox, name, left, top, width, height, caption);
 }
 
-ControlDesign ComboBox(const QString& name, int left, int top, int width, int height) {
+ControlDesign ComboBox(QAnyStringView name, int left, int top, int width, int height) {
     return row(ControlKind::ComboBox, name, left, top, width, height);
 }
 
-ControlDesign Image(const QString& name, int left, int top, int width, int height) {
+ControlDesign Image(QAnyStringView name, int left, int top, int width, int height) {
     return row(ControlKind::Image, name, left, top, width, height);
 }
 
-ControlDesign Line(const QString& name, int x1, int y1, int x2, int y2) {
+ControlDesign Line(QAnyStringView name, int x1, int y1, int x2, int y2) {
     ControlDesign d = row(ControlKind::Line, name, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
                           std::abs(y2 - y1));
     d.x1 = x1;
@@ -80,26 +80,26 @@ ControlDesign Line(const QString& name, int x1, int y1, int x2, int y2) {
     return d;
 }
 
-ControlDesign Shape(const QString& name, int left, int top, int width, int height) {
+ControlDesign Shape(QAnyStringView name, int left, int top, int width, int height) {
     return row(ControlKind::Shape, name, left, top, width, height);
 }
 
-ControlDesign PictureBox(const QString& name, int left, int top, int width, int height) {
+ControlDesign PictureBox(QAnyStringView name, int left, int top, int width, int height) {
     return row(ControlKind::PictureBox, name, left, top, width, height);
 }
 
-ControlDesign Frame(const QString& name, int left, int top, int width, int height, const QString& caption) {
+ControlDesign Frame(QAnyStringView name, int left, int top, int width, int height, QAnyStringView caption) {
     return row(ControlKind::Frame, name, left, top, width, height, caption);
 }
 
-ControlDesign Timer(const QString& name, int interval, bool enabled) {
+ControlDesign Timer(QAnyStringView name, int interval, bool enabled) {
     ControlDesign d = row(ControlKind::Timer, name, 0, 0, 0, 0);
     d.timerInterval = interval;
     d.isEnabled = enabled;
     return d;
 }
 
-ControlDesign Menu(const QString& name, const QString& caption) {
+ControlDesign Menu(QAnyStringView name, QAnyStringView caption) {
     return row(ControlKind::Menu, name, 0, 0, 0, 0, caption);
 }
 

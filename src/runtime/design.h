@@ -18,6 +18,7 @@
 // The runtime builds the widgets from it each time the form is loaded, so every load starts
 // from the design state.
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -116,14 +117,16 @@ struct ControlDesign {
     ControlDesign& foreColor(QRgb c) { return foreRgb = c, *this; }
     ControlDesign& backColor(QRgb c) { return backRgb = c, *this; }
     ControlDesign& shape(ShapeKind s) { return shapeKind = s, *this; }
-    ControlDesign& picture(const QString& path, const QString& what) {
-        picturePath = path;
-        description = what;
+    ControlDesign& picture(QAnyStringView path, QAnyStringView what) {
+        picturePath = path.toString();
+        description = what.toString();
         return *this;
     }
-    ControlDesign& named(const QString& accessibleName) { return accessible = accessibleName, *this; }
-    ControlDesign& labelledBy(const QString& label) { return labelName = label, *this; }
-    ControlDesign& in(const QString& frameOrMenu) { return container = frameOrMenu, *this; }
+    ControlDesign& named(QAnyStringView accessibleName) {
+        return accessible = accessibleName.toString(), *this;
+    }
+    ControlDesign& labelledBy(QAnyStringView label) { return labelName = label.toString(), *this; }
+    ControlDesign& in(QAnyStringView frameOrMenu) { return container = frameOrMenu.toString(), *this; }
     // The caption-less clear button of the calculators.
     ControlDesign& clearButton() { return named(QStringLiteral("Borrar datos")); }
 
@@ -195,25 +198,25 @@ inline FontSpec Font(const char* face, double points, bool bold = false, bool un
     return FontSpec{QString::fromLatin1(face), points, bold, underline};
 }
 
-ControlDesign TextBox(const QString& name, int left, int top, int width, int height,
-                      const QString& text = {});
-ControlDesign Label(const QString& name, int left, int top, int width, int height, const QString& caption);
-ControlDesign CommandButton(const QString& name, int left, int top, int width, int height,
-                            const QString& caption = {});
-ControlDesign CheckBox(const QString& name, int left, int top, int width, int height, const QString& caption);
-ControlDesign ComboBox(const QString& name, int left, int top, int width, int height);
-ControlDesign Image(const QString& name, int left, int top, int width, int height);
-ControlDesign Line(const QString& name, int x1, int y1, int x2, int y2);
-ControlDesign Shape(const QString& name, int left, int top, int width, int height);
-ControlDesign PictureBox(const QString& name, int left, int top, int width, int height);
-ControlDesign Frame(const QString& name, int left, int top, int width, int height,
-                    const QString& caption = {});
-ControlDesign Timer(const QString& name, int interval, bool enabled = true);
+ControlDesign TextBox(QAnyStringView name, int left, int top, int width, int height,
+                      QAnyStringView text = {});
+ControlDesign Label(QAnyStringView name, int left, int top, int width, int height, QAnyStringView caption);
+ControlDesign CommandButton(QAnyStringView name, int left, int top, int width, int height,
+                            QAnyStringView caption = {});
+ControlDesign CheckBox(QAnyStringView name, int left, int top, int width, int height, QAnyStringView caption);
+ControlDesign ComboBox(QAnyStringView name, int left, int top, int width, int height);
+ControlDesign Image(QAnyStringView name, int left, int top, int width, int height);
+ControlDesign Line(QAnyStringView name, int x1, int y1, int x2, int y2);
+ControlDesign Shape(QAnyStringView name, int left, int top, int width, int height);
+ControlDesign PictureBox(QAnyStringView name, int left, int top, int width, int height);
+ControlDesign Frame(QAnyStringView name, int left, int top, int width, int height,
+                    QAnyStringView caption = {});
+ControlDesign Timer(QAnyStringView name, int interval, bool enabled = true);
 // A top-level menu; its entries are Menu rows placed in(name) of it. A caption "-" is a separator.
-ControlDesign Menu(const QString& name, const QString& caption);
+ControlDesign Menu(QAnyStringView name, QAnyStringView caption);
 // The caption-less 375 x 375 clear button of the calculators, which the help page pictures too;
 // its accessible name is "Borrar datos".
-ControlDesign ClearButton(const QString& name, int left, int top);
+ControlDesign ClearButton(QAnyStringView name, int left, int top);
 } // namespace design
 
 } // namespace kinetra::rt

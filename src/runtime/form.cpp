@@ -270,11 +270,11 @@ void Form::updateMenuBar() {
     window_->setFixedSize(client_->width() + 2 * edge, client_->height() + h + 2 * edge);
 }
 
-Control* Form::control(const QString& name) const {
+Control* Form::control(QAnyStringView name) const {
     for (const auto& c : controls_)
         if (c && c->name() == name)
             return c.get();
-    qFatal("%s has no control %s", qPrintable(design_.name), qPrintable(name));
+    qFatal("%s has no control %s", qPrintable(design_.name), qPrintable(name.toString()));
 }
 
 namespace {
@@ -316,40 +316,40 @@ template <class T> T& as(Control* c, ControlKind kind) {
 }
 } // namespace
 
-rt::TextBox& Form::textBox(const QString& n) const {
+rt::TextBox& Form::textBox(QAnyStringView n) const {
     return as<rt::TextBox>(control(n), ControlKind::TextBox);
 }
-rt::Label& Form::label(const QString& n) const {
+rt::Label& Form::label(QAnyStringView n) const {
     return as<rt::Label>(control(n), ControlKind::Label);
 }
-rt::CommandButton& Form::button(const QString& n) const {
+rt::CommandButton& Form::button(QAnyStringView n) const {
     return as<rt::CommandButton>(control(n), ControlKind::CommandButton);
 }
-rt::CheckBox& Form::checkBox(const QString& n) const {
+rt::CheckBox& Form::checkBox(QAnyStringView n) const {
     return as<rt::CheckBox>(control(n), ControlKind::CheckBox);
 }
-rt::ComboBox& Form::comboBox(const QString& n) const {
+rt::ComboBox& Form::comboBox(QAnyStringView n) const {
     return as<rt::ComboBox>(control(n), ControlKind::ComboBox);
 }
-rt::Image& Form::image(const QString& n) const {
+rt::Image& Form::image(QAnyStringView n) const {
     return as<rt::Image>(control(n), ControlKind::Image);
 }
-rt::Line& Form::line(const QString& n) const {
+rt::Line& Form::line(QAnyStringView n) const {
     return as<rt::Line>(control(n), ControlKind::Line);
 }
-rt::Shape& Form::shape(const QString& n) const {
+rt::Shape& Form::shape(QAnyStringView n) const {
     return as<rt::Shape>(control(n), ControlKind::Shape);
 }
-rt::PictureBox& Form::pictureBox(const QString& n) const {
+rt::PictureBox& Form::pictureBox(QAnyStringView n) const {
     return as<rt::PictureBox>(control(n), ControlKind::PictureBox);
 }
-rt::Frame& Form::frame(const QString& n) const {
+rt::Frame& Form::frame(QAnyStringView n) const {
     return as<rt::Frame>(control(n), ControlKind::Frame);
 }
-rt::Timer& Form::timer(const QString& n) const {
+rt::Timer& Form::timer(QAnyStringView n) const {
     return as<rt::Timer>(control(n), ControlKind::Timer);
 }
-rt::Menu& Form::menu(const QString& n) const {
+rt::Menu& Form::menu(QAnyStringView n) const {
     return as<rt::Menu>(control(n), ControlKind::Menu);
 }
 

@@ -13,6 +13,7 @@
 #include "runtime/description.h"
 #include "runtime/design.h"
 
+#include <QAnyStringView>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -55,19 +56,19 @@ public:
     //
     // so that a name the design lacks, or a control of another kind, stops the program as the
     // form is built, naming the form and the control, and never waits for a handler to run.
-    Control* control(const QString& name) const;
-    rt::TextBox& textBox(const QString& name) const;
-    rt::Label& label(const QString& name) const;
-    rt::CommandButton& button(const QString& name) const;
-    rt::CheckBox& checkBox(const QString& name) const;
-    rt::ComboBox& comboBox(const QString& name) const;
-    rt::Image& image(const QString& name) const;
-    rt::Line& line(const QString& name) const;
-    rt::Shape& shape(const QString& name) const;
-    rt::PictureBox& pictureBox(const QString& name) const;
-    rt::Frame& frame(const QString& name) const;
-    rt::Timer& timer(const QString& name) const;
-    rt::Menu& menu(const QString& name) const;
+    Control* control(QAnyStringView name) const;
+    rt::TextBox& textBox(QAnyStringView name) const;
+    rt::Label& label(QAnyStringView name) const;
+    rt::CommandButton& button(QAnyStringView name) const;
+    rt::CheckBox& checkBox(QAnyStringView name) const;
+    rt::ComboBox& comboBox(QAnyStringView name) const;
+    rt::Image& image(QAnyStringView name) const;
+    rt::Line& line(QAnyStringView name) const;
+    rt::Shape& shape(QAnyStringView name) const;
+    rt::PictureBox& pictureBox(QAnyStringView name) const;
+    rt::Frame& frame(QAnyStringView name) const;
+    rt::Timer& timer(QAnyStringView name) const;
+    rt::Menu& menu(QAnyStringView name) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
     // Outer place and size in twips, as the screen sees the window.

@@ -41,7 +41,7 @@ private Q_SLOTS:
     // A form whose files are there but whose line was forgotten would drop out of every test
     // that goes over all forms: each design in the sources has its line.
     void everyDesignIsListed() {
-        static const QRegularExpression designName(QStringLiteral("\\.name = \"(Form\\d+)\""));
+        static const QRegularExpression designName(QStringLiteral("\\.name = u\"(Form\\d+)\"_s"));
         QStringList designed;
         for (const char* dir : {"app", "calculators", "explanations", "pages"}) {
             const QDir folder(QStringLiteral(KINETRA_SOURCE_DIR "/src/") + QLatin1StringView(dir));

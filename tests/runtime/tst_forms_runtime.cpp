@@ -307,6 +307,18 @@ private Q_SLOTS:
         QCOMPARE(form.image("Image1").left(), left);
     }
 
+    // Enabling a timer that is already running leaves its beat alone (a second "Convertir" does
+    // not put off a row's retry); the first tick still comes one paced period after the load.
+    void enablingARunningTimerKeepsItsBeat() {
+        auto& form = session->open<Probe>();
+        session->advance(60);
+        form.timer("Fast").setEnabled(true);
+        session->advance(49);
+        QVERIFY(form.ticks.isEmpty());
+        session->advance(1);
+        QCOMPARE(form.ticks, QStringList{"Fast"});
+    }
+
     void timersKeepTickingBeneathAModalForm() {
         auto& below = session->open<Probe>();
         below.timer("Slow").setEnabled(false);

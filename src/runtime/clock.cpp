@@ -35,6 +35,10 @@ void RealClock::wakeAt(qint64 due) {
     timer_->start(int(std::clamp<qint64>(due - now(), 0, 24 * 3600 * 1000)));
 }
 
+qint64 RealClock::wakeIn() const {
+    return timer_->isActive() ? timer_->remainingTime() : -1;
+}
+
 void ManualClock::advance(qint64 ms) {
     const qint64 target = now_ + std::max<qint64>(ms, 0);
     // Each wake-up runs what is due and asks for the next one, always later than this.

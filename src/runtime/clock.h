@@ -64,6 +64,9 @@ public:
     ~RealClock() override;
     qint64 now() const override;
     void wakeAt(qint64 due) override;
+    // The milliseconds the platform timer has still to wait before it wakes the scheduler; -1
+    // when no wake-up is asked for. For tests: the wait must end at the earliest due tick.
+    qint64 wakeIn() const;
 
 private:
     std::unique_ptr<QElapsedTimer> elapsed_;

@@ -248,6 +248,22 @@ private Q_SLOTS:
         QVERIFY(next.contains(QStringLiteral("B@%1").arg(440 + delay)));
     }
 
+    // The real clock asks the platform to wake it when the earliest tick falls due, counted
+    // from the clock's own time: not later (the animations would crawl), nor at once.
+    void theRealClockWakesAtTheDueTick() {
+        qint64 time = 0;
+        auto owned = std::make_unique<rt::RealClock>([&time] { return time; });
+        const rt::RealClock& clock = *owned;
+        Timers timers(rt::Pacing::Classic, std::move(owned));
+        QCOMPARE(clock.wakeIn(), -1); // no timer running
+        const int a = timers.add("A");
+        time = 40;
+        timers.scheduler.start(a, 75); // due at 150
+        QVERIFY2(clock.wakeIn() > 0 && clock.wakeIn() <= 110, qPrintable(QString::number(clock.wakeIn())));
+        timers.scheduler.stop(a);
+        QCOMPARE(clock.wakeIn(), -1);
+    }
+
     // Virtual time that the tests advance in one step replays every tick: no stall rule.
     void advancingReplaysEveryTick() {
         Timers timers;

@@ -60,37 +60,38 @@ install() {
     [ "$status" -eq 0 ] || fail "the installer ended with status $status"
 }
 
-# Starts the installed program and waits for its window ("Kinetra ..."); program is its process.
+# Starts the installed program and waits for its main window ("Kinetra"), which takes the focus
+# as it shows: what follows, keys for another window included, comes after it. The splash,
+# which Windows captions "Kinetra" too, goes first. program is the program's process, main its
+# main window.
 start() {
+    local splash=''
     wine "C:\\Program Files\\Kinetra\\kinetra.exe" > /dev/null 2>&1 &
     program=$!
     for _ in $(seq 240); do
-        if xdotool search --onlyvisible --name "^Kinetra" > /dev/null 2>&1; then
-            echo "started: $(xdotool search --onlyvisible --name "^Kinetra" getwindowname | head -1)"
-            return
-        fi
+        splash=$(xdotool search --onlyvisible --name "^Kinetra" 2> /dev/null | head -1 || true)
+        [ -n "$splash" ] && break
         kill -0 "$program" 2> /dev/null || fail "the program ended before showing a window"
         sleep 0.5
     done
-    fail "no window within two minutes"
-}
-
-# The main window, once it shows after the splash, tells the window manager that it cannot be
-# resized: its least and greatest sizes are one, and resizing is not among its functions.
-fixed_frame() {
-    local splash main='' hints least greatest motif
-    # The splash goes first (Windows captions it "Kinetra" too).
-    splash=$(xdotool search --onlyvisible --name '^Kinetra$' | head -1)
+    [ -n "$splash" ] || fail "no window within two minutes"
+    echo "started: $(xdotool getwindowname "$splash")"
     for _ in $(seq 120); do
         xwininfo -id "$splash" 2> /dev/null | grep -q IsViewable || break
         sleep 0.5
     done
     for _ in $(seq 120); do
         main=$(xdotool search --onlyvisible --name '^Kinetra$' 2> /dev/null | tail -1 || true)
-        [ -n "$main" ] && break
+        [ -n "$main" ] && return
         sleep 0.5
     done
-    [ -n "$main" ] || fail "no main window within a minute"
+    fail "no main window within a minute"
+}
+
+# The main window, once it shows after the splash, tells the window manager that it cannot be
+# resized: its least and greatest sizes are one, and resizing is not among its functions.
+fixed_frame() {
+    local hints least greatest motif
     hints=$(xprop -id "$main" WM_NORMAL_HINTS)
     least=$(sed -n 's/.*minimum size: //p' <<< "$hints")
     greatest=$(sed -n 's/.*maximum size: //p' <<< "$hints")

@@ -112,6 +112,17 @@ ended() {
     fail "$1 left the running program open"
 }
 
+# The uninstaller (WHAT it was doing, for the messages) removes the program's folder and ends the
+# running program; fails naming what is left.
+folder_removed() {
+    for _ in $(seq 120); do
+        [ -e "$installed" ] || break
+        sleep 0.5
+    done
+    ended "$1"
+    [ ! -e "$installed" ] || fail "left after $1: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
+}
+
 # --- a first install --------------------------------------------------------------------------
 install
 wineserver -w
@@ -188,12 +199,7 @@ kill -0 "$program" 2> /dev/null || fail "\"Cancel\" closed the program"
     fail "\"Cancel\" removed files"
 echo "uninstalling by hand, \"Cancel\": the program runs on, nothing removed"
 answer Return
-for _ in $(seq 120); do
-    [ -e "$installed" ] || break
-    sleep 0.5
-done
-ended "uninstalling by hand"
-[ ! -e "$installed" ] || fail "left after uninstalling by hand: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
+folder_removed "uninstalling by hand"
 echo "uninstalling by hand, \"OK\": closed, folder gone"
 wineserver -k
 wineserver -w
@@ -204,12 +210,7 @@ start
 # The uninstaller copies itself away and returns at once; its copy closes the program and
 # removes the folder.
 wine "$installed/desinstalar.exe" /S
-for _ in $(seq 120); do
-    [ -e "$installed" ] || break
-    sleep 0.5
-done
-ended "uninstalling"
-[ ! -e "$installed" ] || fail "left after uninstalling: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
+folder_removed "uninstalling"
 [ ! -e "$menu" ] || fail "the Start-menu entry is left"
 ! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall entry is left"
 echo "uninstalled the running copy silently: closed; folder, Start-menu entry and uninstall entry gone"

@@ -53,6 +53,24 @@ void FieldEdit::setFixed(bool fixed) {
     setPalette(greyed);
 }
 
+void FieldEdit::setMark(const QString& reason) {
+    const bool marked = !reason.isEmpty();
+    setAccessibleDescription(reason);
+    if (marked == marked_)
+        return;
+    marked_ = marked;
+    if (!marked) {
+        setPalette(unmarked_);
+        return;
+    }
+    // Pale red behind black text: a contrast of 14 to 1.
+    unmarked_ = palette();
+    QPalette palette = unmarked_;
+    palette.setColor(QPalette::Base, QColor(0xFF, 0xC8, 0xC8));
+    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
+    setPalette(palette);
+}
+
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
     // Alt with a key is an access key or nothing; it never types (Ctrl+Alt is AltGr on Windows).
     const Qt::KeyboardModifiers held = event->modifiers();

@@ -35,6 +35,10 @@ public:
     // still in the focus order, so that a screen reader reaches it and reads its value.
     void setFixed(bool fixed);
     bool fixed() const { return fixed_; }
+    // A text the program cannot take: a pale red field that screen readers describe by the
+    // reason ("no es un número"); an empty reason takes the mark off.
+    void setMark(const QString& reason);
+    bool marked() const { return marked_; }
 
 Q_SIGNALS:
     void doubleClicked();
@@ -58,6 +62,8 @@ private:
     QString fitted_; // empty while the text is shown as it is
     bool fixed_ = false;
     QPalette normal_;
+    bool marked_ = false;
+    QPalette unmarked_;
 };
 
 // Refuses the user's edits that would leave a field longer than FieldEdit::Capacity; the line

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/narrator.h"
 
+#include "runtime/field_text.h"
 #include "runtime/form.h"
-#include "runtime/number_text.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
@@ -193,11 +193,11 @@ void Narrator::typed(const QString& control, const QString& text) {
     if (index < 0)
         return;
     const int source = numberSource + index;
-    if (text.isEmpty() || kinetra::NumberFromText(text.toStdString())) {
+    if (const QString reason = UnreadableReason(ReadingOf(text)); reason.isEmpty()) {
         pending_.erase(source);
         spoken_.erase(source);
     } else {
-        post(source, QStringLiteral("«%1» no es un número.").arg(text));
+        post(source, QStringLiteral("«%1» %2.").arg(text, reason));
     }
 }
 

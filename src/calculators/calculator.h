@@ -93,14 +93,16 @@ protected:
     // Convention 5: a tick that needs these inputs ends here when one of them is empty. Every
     // one of them that the program cannot read is marked now, not only the first the tick reads.
     static void needs(Fields inputs) {
-        bool missing = false;
-        for (rt::TextBox& input : inputs) {
-            if (!isEmpty(input) && !kinetra::NumberFromText(input.text().toStdString()))
-                input.markUnreadable();
-            missing = missing || isEmpty(input);
-        }
-        if (missing)
-            abandon();
+        mark(inputs);
+        for (const rt::TextBox& input : inputs)
+            if (isEmpty(input))
+                abandon();
+    }
+    // Convention 5: marks those of the fields that the program cannot read.
+    static void mark(Fields fields) {
+        for (rt::TextBox& field : fields)
+            if (!isEmpty(field) && !kinetra::NumberFromText(field.text().toStdString()))
+                field.markUnreadable();
     }
     // Convention 5: runs the part of a tick that computes and writes `results`; when it cannot
     // finish, the results are emptied and the tick ends.

@@ -90,6 +90,7 @@ rt::TextBox* PressureCalculator::unknown() const {
 // corrected input moves the answer, never the other way round. An answer that cannot be
 // computed is emptied.
 void PressureCalculator::tick() {
+    mark({force, surface, pressure});
     rt::TextBox* solved = unknown();
     if (solved == &pressure)
         compute({pressure}, [this] {

@@ -86,7 +86,7 @@ rt::Description HeatCalculator::heard() {
         .names =
             {
                 {"Text1", "Masa del cuerpo, en kilogramos"},
-                {"Text2", "Calor específico, en julios por kilogramo y grado"},
+                {"Text2", "Calor específico, en julios por kilogramo y grado Celsius"},
                 {"Text3", "Temperatura final, en grados Celsius"},
                 {"Text4", "Temperatura inicial, en grados Celsius"},
                 {"Text5", "Energía cedida o captada, en julios"},
@@ -104,7 +104,7 @@ rt::Description HeatCalculator::heard() {
                             return QString();
                         return QStringLiteral("Calor específico ") + ofMaterial(f.material.list(index)) +
                                QStringLiteral(": ") +
-                               spokenValue(heat, QStringLiteral("julios por kilogramo y grado")) +
+                               spokenValue(heat, QStringLiteral("julios por kilogramo y grado Celsius")) +
                                QLatin1Char('.');
                     }),
                 {"Text5",

@@ -7,6 +7,7 @@
 #include "runtime/widgets.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -137,13 +138,17 @@ void Narrator::applyTo(Form& form) {
         });
     }
 
-    // Escape does what "Volver" does.
+    // Escape does what "Volver" does; with a list or a menu open, it closes that alone.
     for (CommandButton* b : buttons) {
         if (b->widget()->accessibleName() != QLatin1String("Volver"))
             continue;
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
         QWidget* view = b->widget();
         QObject::connect(escape, &QShortcut::activated, form.context(), [view] {
+            if (QWidget* open = QApplication::activePopupWidget()) {
+                open->close();
+                return;
+            }
             if (view->isEnabled() && view->isVisible())
                 static_cast<ButtonView*>(view)->click();
         });

@@ -8,6 +8,7 @@
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -366,6 +367,7 @@ ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent)
         combo_->setAccessibleName(d.accessible);
         edit_->setAccessibleName(d.accessible); // what the focus is in when the user types
     }
+    combo_->view()->installEventFilter(new ListEscape(combo_));
     QObject::connect(combo_, &QComboBox::activated, form.context(),
                      [this](int index) { listIndex_ = index; });
     QObject::connect(edit_, &QLineEdit::textEdited, form.context(), [this] {
@@ -437,7 +439,7 @@ bool ComboBox::hasFocus() const {
 
 void ComboBox::setMark(const QString& reason) {
     edit_->setMark(reason);
-    combo_->setAccessibleDescription(reason);
+    combo_->setAccessibleDescription(edit_->accessibleDescription());
 }
 
 bool ComboBox::marked() const {

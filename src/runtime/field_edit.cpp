@@ -53,16 +53,27 @@ void FieldEdit::setFixed(bool fixed) {
     setPalette(greyed);
 }
 
+bool ListEscape::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        event->accept(); // a key for the list, not a shortcut
+    return QObject::eventFilter(watched, event);
+}
+
 void FieldEdit::setMark(const QString& reason) {
     const bool marked = !reason.isEmpty();
-    setAccessibleDescription(reason);
-    if (marked == marked_)
+    if (marked == marked_) {
+        if (marked)
+            setAccessibleDescription(reason);
         return;
+    }
     marked_ = marked;
     if (!marked) {
         setPalette(unmarked_);
+        setAccessibleDescription(unmarkedDescription_); // the field's own, if it has one
         return;
     }
+    unmarkedDescription_ = accessibleDescription();
+    setAccessibleDescription(reason);
     // Pale red behind black text: a contrast of 14 to 1.
     unmarked_ = palette();
     QPalette palette = unmarked_;

@@ -64,6 +64,19 @@ private:
     QPalette normal_;
     bool marked_ = false;
     QPalette unmarked_;
+    QString unmarkedDescription_;
+};
+
+// Keeps Escape for an open list: the list takes it and closes, and the form's own Escape (its
+// "Volver") does not run. Installed on a combo box's list view.
+class ListEscape final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Refuses the user's edits that would leave a field longer than FieldEdit::Capacity; the line

@@ -29,7 +29,7 @@ rt::FormDesign CoulombCalculator::design() {
                     .named("Visualización de la ley de Coulomb") // what it opens: "?" alone is not spoken
                     .onClick(&CoulombCalculator::explain),
                 Timer("Timer1", 1500).onTimer(&CoulombCalculator::recompute),
-                TextBox("Text4", 1440, 2640, 1575, 375).labelledBy("Label5"),
+                TextBox("Text4", 1440, 2640, 1575, 375).locked().labelledBy("Label5"),
                 CommandButton("Command1", 4080, 960, 1335, 495, "Volver").onClick(&CoulombCalculator::back),
                 TextBox("Text3", 1440, 2040, 1575, 375).labelledBy("Label3"),
                 TextBox("Text2", 1440, 1440, 1575, 375).labelledBy("Label2"),
@@ -77,6 +77,11 @@ rt::Description heard() {
         .opening =
             u"Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado, con K igual a 9 por 10 "
             "elevado a 9."_s,
+        // From the distance to the force it gives, then the buttons from left to right: the
+        // design's order puts "Volver" after the distance, where an Enter meant to compute
+        // would close the form.
+        .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Command1"_s, u"Command3"_s,
+                     u"Command2"_s},
     };
     InverseSquareCalculator::announce(d, "las cargas se repelen", "las cargas se atraen");
     return d;

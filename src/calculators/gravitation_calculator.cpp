@@ -28,7 +28,7 @@ rt::FormDesign GravitationCalculator::design() {
                 TextBox("Text3", 1440, 2400, 1575, 375).labelledBy("Label3"),
                 CommandButton("Command1", 4320, 1200, 1335, 495, "Volver")
                     .onClick(&GravitationCalculator::back),
-                TextBox("Text4", 1440, 3000, 1575, 375).labelledBy("Label5"),
+                TextBox("Text4", 1440, 3000, 1575, 375).locked().labelledBy("Label5"),
                 Timer("Timer1", 1000).onTimer(&GravitationCalculator::recompute),
                 CommandButton("Command2", 5160, 1800, 495, 495, "?")
                     .font(Sans, 13.5)

@@ -3,7 +3,10 @@
 #include "calculators/heat_calculator.h"
 
 #include "calculators/heat_factors_page.h"
+#include "calculators/physics/conversions.h"
 #include "calculators/physics/heat.h"
+
+#include <utility>
 
 namespace kinetra {
 
@@ -36,15 +39,19 @@ rt::FormDesign HeatCalculator::design() {
                               "Factores de los que depende el calor transferido")
                     .font(Sans, 12)
                     .onClick(&HeatCalculator::showFactors),
-                TextBox("Text5", 2400, 3360, 2055, 375).labelledBy("Label4"),
+                TextBox("Text5", 2400, 3360, 2055, 375).locked().labelledBy("Label4"),
                 ComboBox("Combo1", 3480, 1800, 2655, 315).named("Material"),
                 TextBox("Text4", 4800, 2640, 1695, 375).labelledBy("Label6"),
                 TextBox("Text3", 1440, 2640, 1575, 375).labelledBy("Label5"),
-                TextBox("Text2", 1440, 1800, 1935, 375).labelledBy("Label3"),
+                TextBox("Text2", 1440, 1800, 1935, 375)
+                    .labelledBy("Label3")
+                    .onEdit(&HeatCalculator::heatTyped),
                 TextBox("Text1", 1440, 1080, 1935, 375).labelledBy("Label2"),
                 Label("Label11", 4560, 3360, 150, 360, "J").autoSize().font(Sans, 13.5),
-                Label("Label10", 6600, 2760, 150, 300, "K").autoSize().font(Sans, 12),
-                Label("Label9", 3120, 2760, 150, 300, "K").autoSize().font(Sans, 12),
+                // The temperatures in degrees Celsius, as the specific heat is per kilogram and
+                // degree Celsius (a difference is the same in kelvin).
+                Label("Label10", 6600, 2760, 150, 300, "°C").autoSize().font(Sans, 12),
+                Label("Label9", 3120, 2760, 150, 300, "°C").autoSize().font(Sans, 12),
                 Label("Label8", 3480, 1080, 375, 375, "kg").font(Sans, 12),
                 Line("Line1", 6240, 2040, 6720, 2040),
                 // 510 wide, not 495: in the substitute font "kg °C" may be a pixel wider than
@@ -79,9 +86,9 @@ rt::Description HeatCalculator::heard() {
         .names =
             {
                 {"Text1", "Masa del cuerpo, en kilogramos"},
-                {"Text2", "Calor específico, en julios por kilogramo y grado"},
-                {"Text3", "Temperatura final, en kelvin"},
-                {"Text4", "Temperatura inicial, en kelvin"},
+                {"Text2", "Calor específico, en julios por kilogramo y grado Celsius"},
+                {"Text3", "Temperatura final, en grados Celsius"},
+                {"Text4", "Temperatura inicial, en grados Celsius"},
                 {"Text5", "Energía cedida o captada, en julios"},
                 {"Image1", "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1"},
             },
@@ -97,7 +104,7 @@ rt::Description HeatCalculator::heard() {
                             return QString();
                         return QStringLiteral("Calor específico ") + ofMaterial(f.material.list(index)) +
                                QStringLiteral(": ") +
-                               spokenValue(heat, QStringLiteral("julios por kilogramo y grado")) +
+                               spokenValue(heat, QStringLiteral("julios por kilogramo y grado Celsius")) +
                                QLatin1Char('.');
                     }),
                 {"Text5",
@@ -123,11 +130,55 @@ void HeatCalculator::load() {
         material.addItem(fromUtf8(each.item));
 }
 
-// While a material is selected, the specific-heat field shows its value.
+namespace {
+// A material's name as a student may type it: no case, no accents, no blanks around it.
+QString plain(const QString& name) {
+    QString folded;
+    for (const QChar c : name.trimmed().toLower().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded;
+}
+} // namespace
+
+// The material the list's text names, by its name or its whole item ("agua", "Latón: 393",
+// "laton"); -1 when it names none.
+int HeatCalculator::materialNamed(const QString& text) const {
+    const QString typed = plain(text);
+    for (int i = 0; i < material.listCount(); ++i) {
+        const QString item = material.list(i);
+        if (typed == plain(item) || typed == plain(item.section(QLatin1Char(':'), 0, 0)))
+            return i;
+    }
+    return -1;
+}
+
+// A material chosen writes its specific heat once; a heat the student types afterwards is
+// theirs. A material typed into the list's text is chosen once the student leaves the list, or
+// told that it is not in the list.
 void HeatCalculator::materialTick() {
-    const int index = material.listIndex();
-    if (index >= 0)
-        write(specificHeat, fromUtf8(physics::materials[size_t(index)].specificHeat));
+    int index = material.listIndex();
+    if (index < 0 && !material.hasFocus() && !material.text().isEmpty()) {
+        index = materialNamed(material.text());
+        if (index >= 0)
+            material.setListIndex(index);
+        else if (!material.marked()) {
+            const QString refusal = QStringLiteral("«%1» no está en la lista").arg(material.text());
+            material.setMark(refusal);
+            announce(refusal + QLatin1Char('.'));
+        }
+    }
+    if (index >= 0 && index != chosen) {
+        specificHeat.setText(fromUtf8(physics::materials[size_t(index)].specificHeat));
+    }
+    chosen = index;
+}
+
+// The student's own specific heat: the list no longer claims a material.
+void HeatCalculator::heatTyped(rt::TextBox&) {
+    if (material.listIndex() >= 0)
+        material.setText(QString());
+    chosen = -1;
 }
 
 // With all four inputs filled; nothing while one of them is missing or no number.
@@ -138,6 +189,14 @@ void HeatCalculator::heatTick() {
         const Real c = number(specificHeat);
         const Real t2 = number(finalTemperature);
         const Real t1 = number(initialTemperature);
+        bool possible = true;
+        for (auto [field, celsius] : {std::pair{&finalTemperature, t2}, std::pair{&initialTemperature, t1}})
+            if (!physics::possibleCelsius(celsius)) {
+                refuse(*field, belowAbsoluteZero);
+                possible = false;
+            }
+        if (!possible)
+            abandon();
         write(energy, physics::heat(m, c, t2, t1));
     });
 }

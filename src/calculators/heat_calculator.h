@@ -17,7 +17,9 @@ protected:
 
 private:
     static rt::Description heard();
+    int materialNamed(const QString& text) const;
     void materialTick();
+    void heatTyped(rt::TextBox&);
     void heatTick();
     void clearFields();
     void showFactors();
@@ -28,6 +30,7 @@ private:
     rt::TextBox& finalTemperature = textBox("Text3");
     rt::TextBox& initialTemperature = textBox("Text4");
     rt::TextBox& energy = textBox("Text5");
+    int chosen = -1; // the material whose specific heat the field was given last
 };
 
 } // namespace kinetra

@@ -41,10 +41,11 @@ void InverseSquareCalculator::recompute() {
         // A missing input: no force, and no distance is tested.
         needs({distance, first, second});
         // The distance is tested before the charges or masses are read, once the student has
-        // left the field: "0" on the way to "0,03" is not refused.
+        // left the field ("0" on the way to "0,03" is not refused) and is back on the calculator
+        // (no box pops up over its explanation, nor over another box).
         const Real d = number(distance);
         if (!physics::isSeparation(d)) {
-            if (distance.hasFocus())
+            if (distance.hasFocus() || !takesInput())
                 abandon();
             refuseDistance();
             return;
@@ -61,9 +62,11 @@ void InverseSquareCalculator::clearFields() {
 }
 
 void InverseSquareCalculator::refuseDistance() {
-    // The timer rests while the message is open, so that only one box is ever shown. Once it
-    // is closed the distance and the force go, the charges or masses stay, and the focus is
-    // in the distance again; the ticks start again from then.
+    // No force stands beside the refused distance while the box is open. The timer rests
+    // while the message is open, so that only one box is ever shown. Once it is closed the
+    // distance goes too, the charges or masses stay, and the focus is in the distance again;
+    // the ticks start again from then.
+    write(force, QString());
     recomputation.setEnabled(false);
     messageBox(law_.refusal, law_.style, law_.title, [this] {
         clear({distance, force});

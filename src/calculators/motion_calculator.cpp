@@ -251,15 +251,16 @@ void MotionCalculator::noInitialTimeOption() {
     option(noInitialTime, initialTime, u"0"_s);
 }
 
-// A ticked option writes its value and locks the field; unticked, it takes back its value
-// (only if the field still holds it) and frees the field.
+// A ticked option writes its value and locks the field, over whatever the field held: the
+// student chose it. Unticked, it takes back its value (only if the field still holds it) and
+// frees the field.
 void MotionCalculator::option(rt::CheckBox& box, rt::TextBox& field, const QString& value) {
     if (box.value() == 1) {
-        write(field, value);
+        field.setText(value);
         field.setEnabled(false);
     } else {
         if (field.text() == value)
-            write(field, QString());
+            field.clear();
         field.setEnabled(true);
     }
 }

@@ -70,32 +70,45 @@ rt::Description heard() {
 
 PressureCalculator::PressureCalculator() : Calculator(design(), heard()) {}
 
-// Whether force and surface are empty is read once; the pressure is read where a branch
-// tests it. Each tick writes at most one field, and a branch that cannot compute leaves the
-// field it solves for empty.
+// The field the tick solves for: the one that holds the program's answer, or else the one
+// field left empty; none while two are empty, or while all three are the student's.
+rt::TextBox* PressureCalculator::unknown() const {
+    rt::TextBox* empty = nullptr;
+    int empties = 0;
+    for (rt::TextBox* field : {&force, &surface, &pressure}) {
+        if (field->holdsAnswer())
+            return field;
+        if (isEmpty(*field)) {
+            empty = field;
+            ++empties;
+        }
+    }
+    return empties == 1 ? empty : nullptr;
+}
+
+// Each tick solves p = F / S for its unknown from the other two, which are the student's; a
+// corrected input moves the answer, never the other way round. An answer that cannot be
+// computed is emptied.
 void PressureCalculator::tick() {
-    const bool hasForce = !isEmpty(force);
-    const bool hasSurface = !isEmpty(surface);
-
-    // 1. Nothing to solve from: the pressure goes.
-    if (!hasForce && !hasSurface)
-        write(pressure, QString());
-
-    // 2. Solve for the one that is missing.
-    if (hasForce && hasSurface)
+    mark({force, surface, pressure});
+    rt::TextBox* solved = unknown();
+    if (solved == &pressure)
         compute({pressure}, [this] {
+            needs({force, surface});
             const Real f = number(force);
             const Real s = number(surface);
             write(pressure, physics::pressure(f, s));
         });
-    else if (!hasForce && hasSurface && !isEmpty(pressure))
+    else if (solved == &force)
         compute({force}, [this] {
+            needs({surface, pressure});
             const Real s = number(surface);
             const Real p = number(pressure);
             write(force, physics::forceFromPressure(p, s));
         });
-    else if (hasForce && !hasSurface && !isEmpty(pressure))
+    else if (solved == &surface)
         compute({surface}, [this] {
+            needs({force, pressure});
             const Real f = number(force);
             const Real p = number(pressure);
             write(surface, physics::surfaceFromPressure(f, p));

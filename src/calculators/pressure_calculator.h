@@ -6,13 +6,14 @@
 namespace kinetra {
 
 // Form2: the pressure calculator. It solves p = F / S for whichever of pressure, force and
-// surface is missing, at every tick of its timer.
+// surface the student left to it, at every tick of its timer.
 class PressureCalculator final : public Calculator {
 public:
     PressureCalculator();
     static rt::FormDesign design();
 
 private:
+    rt::TextBox* unknown() const;
     void tick();
     void clearFields();
 

@@ -150,9 +150,15 @@ QString UnitConverter::refusals() const {
         if (left.isEmpty() == right.isEmpty())
             continue;
         const QString source = left.isEmpty() ? right : left;
-        if (!kinetra::NumberFromText(source.toStdString()))
-            said << QStringLiteral("No se puede convertir %1: «%2» no es un número.")
-                        .arg(QString::fromUtf8(spokenRows[i].quantity), source);
+        const QString quantity = QString::fromUtf8(spokenRows[i].quantity);
+        const std::optional<double> value = kinetra::NumberFromText(source.toStdString());
+        if (!value)
+            said << QStringLiteral("No se puede convertir %1: «%2» %3.")
+                        .arg(quantity, source, rt::UnreadableReason(rt::ReadingOf(source)));
+        else if (&rows[i].left == &celsius &&
+                 !(left.isEmpty() ? physics::possibleKelvin(*value) : physics::possibleCelsius(*value)))
+            said << QStringLiteral("No se puede convertir %1: %2 está %3.")
+                        .arg(quantity, rt::spokenNumber(source), belowAbsoluteZero);
     }
     return said.join(QLatin1Char(' '));
 }
@@ -165,11 +171,18 @@ void UnitConverter::convert() {
 }
 
 void UnitConverter::convertPair(rt::Timer& pairTimer, rt::TextBox& left, rt::TextBox& right,
-                                Real (*toRight)(Real), Real (*toLeft)(Real)) {
-    if (!isEmpty(left) && isEmpty(right))
-        write(right, toRight(number(left)));
-    else if (isEmpty(left) && !isEmpty(right))
-        write(left, toLeft(number(right)));
+                                Real (*toRight)(Real), Real (*toLeft)(Real), bool (*possibleLeft)(Real),
+                                bool (*possibleRight)(Real)) {
+    const bool fromLeft = !isEmpty(left) && isEmpty(right);
+    if (fromLeft || (isEmpty(left) && !isEmpty(right))) {
+        rt::TextBox& source = fromLeft ? left : right;
+        const Real value = number(source);
+        const auto possible = fromLeft ? possibleLeft : possibleRight;
+        if (possible && !possible(value))
+            refuse(source, belowAbsoluteZero); // a number all the same: no retry
+        else
+            write(fromLeft ? right : left, (fromLeft ? toRight : toLeft)(value));
+    }
     pairTimer.setEnabled(false);
 }
 
@@ -188,11 +201,13 @@ void UnitConverter::convertPressure() {
 }
 
 void UnitConverter::convertTemperature() {
-    convertPair(temperatureTimer, celsius, kelvin, physics::kelvinFromCelsius, physics::celsiusFromKelvin);
+    convertPair(temperatureTimer, celsius, kelvin, physics::kelvinFromCelsius, physics::celsiusFromKelvin,
+                physics::possibleCelsius, physics::possibleKelvin);
 }
 
+// As the student's own edit: Ctrl+Z brings the text back.
 void UnitConverter::emptyField(rt::TextBox& field) {
-    field.setText(QString());
+    field.erase();
 }
 
 // A value the student types or pastes into a field makes the other field of its row stale: that

@@ -28,8 +28,10 @@ private:
     void convertTemperature();
     // A row's tick: fills whichever field is empty, then disables the row's timer. A source
     // that is not a number abandons the tick before that, so the timer tries again.
+    // A side that the physics bounds (no temperature below absolute zero) is marked instead.
     void convertPair(rt::Timer& pairTimer, rt::TextBox& left, rt::TextBox& right, Real (*toRight)(Real),
-                     Real (*toLeft)(Real));
+                     Real (*toLeft)(Real), bool (*possibleLeft)(Real) = nullptr,
+                     bool (*possibleRight)(Real) = nullptr);
     void clearFields();
 
     rt::Timer& speedTimer = timer("Timer1");

@@ -29,7 +29,7 @@ rt::FormDesign WeightCalculator::design() {
                     .onClick(&WeightCalculator::showExplanation),
                 Timer("Timer1", 500).onTimer(&WeightCalculator::tick),
                 CommandButton("Command1", 3000, 1200, 1215, 495, "Volver").onClick(&WeightCalculator::back),
-                TextBox("Text2", 1320, 1680, 1215, 375).labelledBy("Label3"),
+                TextBox("Text2", 1320, 1680, 1215, 375).locked().labelledBy("Label3"),
                 TextBox("Text1", 1080, 960, 1215, 375).labelledBy("Label1"),
                 Label("Label5", 2640, 1680, 210, 360, "N").autoSize().transparent().font(Sans, 13.5),
                 Image("Image1", 2880, 1800, 1305, 420).picture(":/formula_weight.svg", "fórmula P = m x g"),

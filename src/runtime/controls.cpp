@@ -2,11 +2,13 @@
 #include "runtime/controls.h"
 
 #include "runtime/arithmetic.h"
+#include "runtime/field_text.h"
 #include "runtime/form.h"
 #include "runtime/number_text.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,15 +146,17 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
     applyColors(edit_, d);
     if (!d.accessible.isEmpty())
         edit_->setAccessibleName(d.accessible);
-    QObject::connect(edit_, &QLineEdit::textEdited, form.context(),
-                     [this](const QString& text) { form_.typed(name_, text); });
+    QObject::connect(edit_, &QLineEdit::textEdited, form.context(), [this](const QString& text) {
+        answer_ = false;
+        form_.typed(name_, text);
+    });
     if (d.handler)
         on(edit_, &FieldEdit::doubleClicked, d.handler);
     if (d.editHandler)
         on(edit_, &QLineEdit::textEdited, d.editHandler);
     QObject::connect(edit_, &QLineEdit::textChanged, form.context(), [this](const QString& text) {
-        if (marked_ && (text.isEmpty() || kinetra::NumberFromText(text.toStdString())))
-            setMarked(false);
+        if (edit_->marked())
+            markUnreadable();
     });
     tellWhenTooLong(form, edit_);
     setUp(edit_);
@@ -175,24 +179,35 @@ void TextBox::setText(const QString& text) {
         form_.told(name_, text);
     }
     edit_->programWrote();
+    answer_ = true;
 }
 
-void TextBox::setMarked(bool marked) {
-    if (marked == marked_)
+void TextBox::clear() {
+    setText(QString());
+    answer_ = false;
+}
+
+void TextBox::erase() {
+    if (edit_->text().isEmpty() || edit_->isReadOnly())
         return;
-    marked_ = marked;
-    if (marked) {
-        // Pale red behind black text: a contrast of 14 to 1.
-        unmarked_ = edit_->palette();
-        QPalette palette = unmarked_;
-        palette.setColor(QPalette::Base, QColor(0xFF, 0xC8, 0xC8));
-        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
-        edit_->setPalette(palette);
-        edit_->setAccessibleDescription(QStringLiteral("no es un número"));
-    } else {
-        edit_->setPalette(unmarked_);
-        edit_->setAccessibleDescription(QString());
-    }
+    edit_->selectAll();
+    edit_->del();
+}
+
+bool TextBox::editable() const {
+    return edit_->isEnabled() && !edit_->isReadOnly();
+}
+
+bool TextBox::marked() const {
+    return edit_->marked();
+}
+
+void TextBox::markUnreadable() {
+    edit_->setMark(UnreadableReason(ReadingOf(edit_->text())));
+}
+
+void TextBox::setMark(const QString& reason) {
+    edit_->setMark(reason);
 }
 
 bool TextBox::hasFocus() const {
@@ -352,9 +367,13 @@ ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent)
         combo_->setAccessibleName(d.accessible);
         edit_->setAccessibleName(d.accessible); // what the focus is in when the user types
     }
+    combo_->view()->installEventFilter(new ListEscape(combo_));
     QObject::connect(combo_, &QComboBox::activated, form.context(),
                      [this](int index) { listIndex_ = index; });
-    QObject::connect(edit_, &QLineEdit::textEdited, form.context(), [this] { deselect(); });
+    QObject::connect(edit_, &QLineEdit::textEdited, form.context(), [this] {
+        deselect();
+        setMark(QString());
+    });
     tellWhenTooLong(form, edit_);
     setUp(combo_);
 }
@@ -411,6 +430,20 @@ QString ComboBox::text() const {
 void ComboBox::setText(const QString& text) {
     combo_->setEditText(text);
     deselect();
+}
+
+bool ComboBox::hasFocus() const {
+    const QWidget* focus = combo_->window()->focusWidget();
+    return focus == combo_ || focus == edit_;
+}
+
+void ComboBox::setMark(const QString& reason) {
+    edit_->setMark(reason);
+    combo_->setAccessibleDescription(edit_->accessibleDescription());
+}
+
+bool ComboBox::marked() const {
+    return edit_->marked();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -86,11 +86,26 @@ public:
     TextBox(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
     QString text() const;
+    // The program writes the field: its text is the program's answer from now on.
     void setText(const QString& text);
-    // A text that is not a number: a pale red field that screen readers describe as "no es un
-    // número". The mark goes as soon as the text is empty or reads as a number.
-    bool marked() const { return marked_; }
-    void setMarked(bool marked);
+    // Whose text the field holds: the program's answer (written by a handler), until the
+    // student edits it; then, and from the design on, the student's.
+    bool holdsAnswer() const { return answer_; }
+    // Empties the field and gives it back to the student, as in its design state.
+    void clear();
+    // Empties the field as the student's own edit does: Ctrl+Z brings the text back.
+    void erase();
+    // The student can type into it: not locked by its design, not fixed, enabled.
+    bool editable() const;
+    // A text the program cannot read: a pale red field that screen readers describe as "no es
+    // un número" (or "es un número demasiado grande"). The mark goes as soon as the text is
+    // empty or reads as a number.
+    bool marked() const;
+    // Marks the field when its text is one the program cannot read; otherwise takes the mark off.
+    void markUnreadable();
+    // Marks the field for another reason, which a screen reader gives; an empty reason takes the
+    // mark off. Any change of its text takes it off too, until a handler finds the reason again.
+    void setMark(const QString& reason);
     // The field is where the keyboard types on its form (also while another window is active).
     bool hasFocus() const;
     void setFocus();
@@ -101,8 +116,7 @@ public:
 
 private:
     FieldEdit* edit_;
-    bool marked_ = false;
-    QPalette unmarked_;
+    bool answer_ = false;
     bool locked_;
 };
 
@@ -160,6 +174,13 @@ public:
     void setListIndex(int index);
     QString text() const;
     void setText(const QString& text);
+    // The keyboard types into it, on its form.
+    bool hasFocus() const;
+    // A text typed that the program cannot take: marked as a text box is, with the reason a
+    // screen reader gives ("no está en la lista"); an empty reason takes the mark off. Typing
+    // takes it off too.
+    void setMark(const QString& reason);
+    bool marked() const;
 
 private:
     void deselect();

@@ -53,6 +53,35 @@ void FieldEdit::setFixed(bool fixed) {
     setPalette(greyed);
 }
 
+bool ListEscape::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        event->accept(); // a key for the list, not a shortcut
+    return QObject::eventFilter(watched, event);
+}
+
+void FieldEdit::setMark(const QString& reason) {
+    const bool marked = !reason.isEmpty();
+    if (marked == marked_) {
+        if (marked)
+            setAccessibleDescription(reason);
+        return;
+    }
+    marked_ = marked;
+    if (!marked) {
+        setPalette(unmarked_);
+        setAccessibleDescription(unmarkedDescription_); // the field's own, if it has one
+        return;
+    }
+    unmarkedDescription_ = accessibleDescription();
+    setAccessibleDescription(reason);
+    // Pale red behind black text: a contrast of 14 to 1.
+    unmarked_ = palette();
+    QPalette palette = unmarked_;
+    palette.setColor(QPalette::Base, QColor(0xFF, 0xC8, 0xC8));
+    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
+    setPalette(palette);
+}
+
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
     // Alt with a key is an access key or nothing; it never types (Ctrl+Alt is AltGr on Windows).
     const Qt::KeyboardModifiers held = event->modifiers();

@@ -35,6 +35,10 @@ public:
     // still in the focus order, so that a screen reader reaches it and reads its value.
     void setFixed(bool fixed);
     bool fixed() const { return fixed_; }
+    // A text the program cannot take: a pale red field that screen readers describe by the
+    // reason ("no es un número"); an empty reason takes the mark off.
+    void setMark(const QString& reason);
+    bool marked() const { return marked_; }
 
 Q_SIGNALS:
     void doubleClicked();
@@ -58,6 +62,21 @@ private:
     QString fitted_; // empty while the text is shown as it is
     bool fixed_ = false;
     QPalette normal_;
+    bool marked_ = false;
+    QPalette unmarked_;
+    QString unmarkedDescription_;
+};
+
+// Keeps Escape for an open list: the list takes it and closes, and the form's own Escape (its
+// "Volver") does not run. Installed on a combo box's list view.
+class ListEscape final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Refuses the user's edits that would leave a field longer than FieldEdit::Capacity; the line

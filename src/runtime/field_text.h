@@ -9,6 +9,14 @@
 namespace kinetra::rt {
 
 double NumberFromText(const QString& text);
+
+// What a field's text is to the program: nothing yet, a number, a text that is no number, or a
+// number beyond the double range.
+enum class Reading { Empty, Number, NotANumber, TooLarge };
+Reading ReadingOf(const QString& text);
+// What a screen reader hears of a text the program cannot read (NotANumber or TooLarge): "no es
+// un número", "es un número demasiado grande"; empty for the others.
+QString UnreadableReason(Reading reading);
 QString TextFromNumber(double value);
 
 } // namespace kinetra::rt

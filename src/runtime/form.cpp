@@ -225,6 +225,11 @@ void Form::typed(const QString& control, const QString& text) {
         narrator_->typed(control, text);
 }
 
+void Form::announce(const QString& text) {
+    if (narrator_)
+        narrator_->news(text);
+}
+
 void Form::keyTyped(const QObject* into) {
     if (narrator_)
         narrator_->keyTyped(into);
@@ -504,6 +509,15 @@ bool Form::takesInput() const {
 
 void Form::messageBox(const QString& prompt, MessageStyle style, const QString& title,
                       std::function<void()> then) {
+    auto open = [this, prompt, style, title, then = std::move(then)]() mutable {
+        openMessageBox(prompt, style, title, std::move(then));
+    };
+    if (!Runtime::instance().holdBox(*this, prompt, open))
+        open();
+}
+
+void Form::openMessageBox(const QString& prompt, MessageStyle style, const QString& title,
+                          std::function<void()> then) {
     auto* box = new QMessageBox(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                                 title.isEmpty() ? Runtime::title() : title, prompt, QMessageBox::Ok, window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -514,6 +528,7 @@ void Form::messageBox(const QString& prompt, MessageStyle style, const QString& 
         Runtime::instance().boxClosed();
         if (then)
             then();
+        Runtime::instance().openWaitingBox();
     });
     box->show();
 }

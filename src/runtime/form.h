@@ -93,9 +93,13 @@ public:
     // Ends the program at once: every form is removed and no handler runs after this one.
     [[noreturn]] void end();
     // A modal message box with one OK button; `then` runs once it is closed. With no title
-    // the box shows the program's title.
+    // the box shows the program's title. One box is open at a time: a box asked for while
+    // another is open waits until it is closed; one that would say again what a box of this
+    // form open or waiting says is not shown (and its `then` does not run).
     void messageBox(const QString& prompt, MessageStyle style = MessageStyle::Plain,
                     const QString& title = {}, std::function<void()> then = {});
+    // Tells a screen reader a handler's news, politely: once the student has stopped typing.
+    void announce(const QString& text);
     // Opens a top-level menu's entries at the mouse pointer, also while the menu is hidden.
     void popupMenu(rt::Menu& menu);
 
@@ -133,6 +137,8 @@ private:
     friend class Menu;
     void build();
     void showForm(Factory factory);
+    void openMessageBox(const QString& prompt, MessageStyle style, const QString& title,
+                        std::function<void()> then);
     // Raises a handler from code, inside the handler that runs.
     void dispatch(const Handler& handler);
     void startTimers();

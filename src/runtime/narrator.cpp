@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/narrator.h"
 
+#include "runtime/field_text.h"
 #include "runtime/form.h"
-#include "runtime/number_text.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -137,13 +138,17 @@ void Narrator::applyTo(Form& form) {
         });
     }
 
-    // Escape does what "Volver" does.
+    // Escape does what "Volver" does; with a list or a menu open, it closes that alone.
     for (CommandButton* b : buttons) {
         if (b->widget()->accessibleName() != QLatin1String("Volver"))
             continue;
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
         QWidget* view = b->widget();
         QObject::connect(escape, &QShortcut::activated, form.context(), [view] {
+            if (QWidget* open = QApplication::activePopupWidget()) {
+                open->close();
+                return;
+            }
             if (view->isEnabled() && view->isVisible())
                 static_cast<ButtonView*>(view)->click();
         });
@@ -193,11 +198,11 @@ void Narrator::typed(const QString& control, const QString& text) {
     if (index < 0)
         return;
     const int source = numberSource + index;
-    if (text.isEmpty() || kinetra::NumberFromText(text.toStdString())) {
+    if (const QString reason = UnreadableReason(ReadingOf(text)); reason.isEmpty()) {
         pending_.erase(source);
         spoken_.erase(source);
     } else {
-        post(source, QStringLiteral("«%1» no es un número.").arg(text));
+        post(source, QStringLiteral("«%1» %2.").arg(text, reason));
     }
 }
 

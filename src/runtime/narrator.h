@@ -37,6 +37,11 @@ public:
     // The program wrote a watched control's text (a check box's value as "1" or "0").
     void changed(const QString& control, const QString& text);
     void pressed(const QString& control);
+    // A handler's news (Form::announce).
+    void news(const QString& text) {
+        spoken_.erase(newsSource);
+        post(newsSource, text);
+    }
     // The student typed this text into a field.
     void typed(const QString& control, const QString& text);
     // After each of the form's events: the animation's phases reached.
@@ -58,7 +63,9 @@ private:
     QWidget* window_;
     AnnouncementView* view_ = nullptr;
     int slot_;
-    // By source: -1 the opening, a watch's index, or numberSource plus a number field's index.
+    // By source: -1 the opening, -2 a handler's news, a watch's index, or numberSource plus a
+    // number field's index.
+    static constexpr int newsSource = -2;
     static constexpr int numberSource = 1000;
     std::map<int, QString> pending_;
     std::map<int, QString> spoken_; // what each source said last

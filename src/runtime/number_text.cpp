@@ -77,7 +77,15 @@ std::optional<double> ReadScientific(const char* begin, char* end, bool negative
 
 } // namespace
 
-std::optional<double> NumberFromText(std::string_view text) {
+namespace {
+
+// A text read: its value, or none; and, with none, whether the text is a number too large.
+struct Reading {
+    std::optional<double> value;
+    bool tooLarge = false;
+};
+
+Reading Read(std::string_view text) {
     std::size_t pos = 0;
     const std::size_t end = text.size();
     const auto skipBlanks = [&] {
@@ -108,7 +116,7 @@ std::optional<double> NumberFromText(std::string_view text) {
         fracLength = pos - fracBegin;
     }
     if (intLength + fracLength == 0)
-        return std::nullopt;
+        return {};
 
     std::int64_t exponent = 0;
     if (pos < end && (text[pos] == 'E' || text[pos] == 'e')) {
@@ -125,14 +133,14 @@ std::optional<double> NumberFromText(std::string_view text) {
             ++pos;
         }
         if (pos == exponentBegin)
-            return std::nullopt;
+            return {};
         if (exponentNegative)
             exponent = -exponent;
     }
 
     skipBlanks();
     if (pos != end)
-        return std::nullopt;
+        return {};
 
     // The mantissa digits run through both ranges as if the comma were not there.
     const std::size_t digitCount = intLength + fracLength;
@@ -144,7 +152,7 @@ std::optional<double> NumberFromText(std::string_view text) {
     while (first < digitCount && digitAt(first) == '0')
         ++first;
     if (first == digitCount)
-        return negative ? -0.0 : 0.0;
+        return {negative ? -0.0 : 0.0};
     std::size_t last = digitCount; // one past the last nonzero digit
     while (digitAt(last - 1) == '0')
         --last;
@@ -153,9 +161,9 @@ std::optional<double> NumberFromText(std::string_view text) {
     const std::int64_t leading =
         exponent + static_cast<std::int64_t>(intLength) - static_cast<std::int64_t>(first) - 1;
     if (leading > kHighestTried)
-        return std::nullopt;
+        return {std::nullopt, true};
     if (leading < kLowestTried)
-        return negative ? -0.0 : 0.0;
+        return {negative ? -0.0 : 0.0};
 
     // Rebuild the number as "-dddd...e-123", its significant digits as a whole number and no
     // decimal point, which reads the same way in every locale.
@@ -176,7 +184,18 @@ std::optional<double> NumberFromText(std::string_view text) {
     *out++ = 'e';
     const std::int64_t scale = leading - static_cast<std::int64_t>(written - 1);
     out = std::to_chars(out, buffer.data() + buffer.size() - 1, scale).ptr;
-    return ReadScientific(buffer.data(), out, negative, leading < 0);
+    const std::optional<double> value = ReadScientific(buffer.data(), out, negative, leading < 0);
+    return {value, !value};
+}
+
+} // namespace
+
+std::optional<double> NumberFromText(std::string_view text) {
+    return Read(text).value;
+}
+
+bool NumberTooLarge(std::string_view text) {
+    return Read(text).tooLarge;
 }
 
 namespace {

@@ -20,6 +20,11 @@ namespace kinetra {
 // the exact decimal value, however long the text. Never throws.
 std::optional<double> NumberFromText(std::string_view text);
 
+// Whether a text that NumberFromText refuses is written as a number all the same, one whose
+// value lies beyond the double range ("1E999", "-2E400"): too large for the program, not "not a
+// number".
+bool NumberTooLarge(std::string_view text);
+
 // Writes a finite double rounded to 15 significant digits. Decimal exponents -4 to 14 (after
 // rounding) are written in fixed notation ("29,4", "0,0001", "123456789012345"), others as
 // "d,dddE+dd" ("1E-05", "6,67E-11", "1,23456789012346E+15"); trailing zeros are dropped and

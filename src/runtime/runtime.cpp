@@ -212,6 +212,30 @@ void Runtime::boxClosed() {
         forms_.back()->window_->activateWindow();
 }
 
+bool Runtime::holdBox(const Form& form, const QString& prompt, std::function<void()> open) {
+    const std::vector<QWidget*> open_ = messageBoxes();
+    for (QWidget* box : open_)
+        if (auto* message = qobject_cast<QMessageBox*>(box);
+            message && message->parentWidget() == form.window() && message->text() == prompt)
+            return true;
+    for (const WaitingBox& waiting : waitingBoxes_)
+        if (waiting.alive && waiting.form == &form && waiting.prompt == prompt)
+            return true;
+    if (open_.empty())
+        return false;
+    waitingBoxes_.push_back({form.context(), &form, prompt, std::move(open)});
+    return true;
+}
+
+void Runtime::openWaitingBox() {
+    while (!waitingBoxes_.empty() && messageBoxes().empty()) {
+        WaitingBox next = std::move(waitingBoxes_.front());
+        waitingBoxes_.pop_front();
+        if (next.alive && !ended_)
+            next.open();
+    }
+}
+
 bool Runtime::keyboardLast() const {
     return input_->keyboardLast();
 }

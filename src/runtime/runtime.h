@@ -108,6 +108,11 @@ private:
     void endNow();
     void boxOpened(QWidget* box);
     void boxClosed();
+    // One message box at a time: a box asked for while another is open waits for it (true), in
+    // order; one that would say again what an open or waiting box of its form says is dropped
+    // (true as well). False: the box may open now.
+    bool holdBox(const Form& form, const QString& prompt, std::function<void()> open);
+    void openWaitingBox();
     void minimised(Form& form);
     void windowDestroyed(quintptr window);
     void windowFramed(quintptr window);
@@ -129,6 +134,13 @@ private:
         std::function<void()> handler;
     };
     std::deque<Waiting> waiting_;
+    struct WaitingBox {
+        QPointer<QObject> alive; // the form's
+        const Form* form;
+        QString prompt;
+        std::function<void()> open;
+    };
+    std::deque<WaitingBox> waitingBoxes_;
     std::unique_ptr<InputWatch> input_;
     std::function<void(const Form&, const QString&)> onAnnounce_;
     int depth_ = 0;

@@ -92,9 +92,10 @@ private Q_SLOTS:
              "Text4|Temperatura en grados Celsius|" + how, "Text11|Temperatura en kelvin|" + how});
         row("Form6",
             {"Text1|Masa del cuerpo, en kilogramos",
-             "Text2|Calor específico, en julios por kilogramo y grado", "Text3|Temperatura final, en kelvin",
-             "Text4|Temperatura inicial, en kelvin", "Text5|Energía cedida o captada, en julios",
-             "Combo1|Material", "Image1|Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1"});
+             "Text2|Calor específico, en julios por kilogramo y grado Celsius",
+             "Text3|Temperatura final, en grados Celsius", "Text4|Temperatura inicial, en grados Celsius",
+             "Text5|Energía cedida o captada, en julios", "Combo1|Material",
+             "Image1|Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1"});
         row("Form7", {"Command1|Volver"});
         row("Form8",
             {"Check1|Caída libre", "text2|Velocidad inicial, en metros por segundo",
@@ -344,11 +345,12 @@ private Q_SLOTS:
         heard();
         heat.comboBox("Combo1").setListIndex(0); // "Agua: 4180", chosen from the list
         session->advance(110 + 1045);
-        QCOMPARE(heard(), QStringList{"Calor específico del agua: 4180 julios por kilogramo y grado."});
+        QCOMPARE(heard(),
+                 QStringList{"Calor específico del agua: 4180 julios por kilogramo y grado Celsius."});
         heat.comboBox("Combo1").setListIndex(4); // "Glicerina: 2340"
         session->advance(110 + 1045);
         QCOMPARE(heard(),
-                 QStringList{"Calor específico de la glicerina: 2340 julios por kilogramo y grado."});
+                 QStringList{"Calor específico de la glicerina: 2340 julios por kilogramo y grado Celsius."});
         session.reset();
         init();
 

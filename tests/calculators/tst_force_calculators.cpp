@@ -54,8 +54,11 @@ class ForceCalculators : public QObject {
     }
     [[nodiscard]] bool fill(const rt::Form& form, Law law, const QString& first, const QString& second,
                             const QString& distance) {
-        return test::type(form, sheet(law).first, first) && test::type(form, sheet(law).second, second) &&
-               test::type(form, "Distancia", distance);
+        if (!(test::type(form, sheet(law).first, first) && test::type(form, sheet(law).second, second) &&
+              test::type(form, "Distancia", distance)))
+            return false;
+        test::pressKey(Qt::Key_Tab); // the student moves on from the distance
+        return true;
     }
     static QString force(const rt::Form& form) { return form.textBox("Text4").text(); }
     static QStringList fields(const rt::Form& form) {
@@ -119,26 +122,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("distance");
-        QTest::addColumn<QString>("marked"); // the field that is no number, if any
+        QTest::addColumn<QStringList>("marked"); // the fields that are no number
         for (Law law : {Law::Coulomb, Law::Gravitation}) {
             auto row = [law](const char* what) -> QTestData& {
                 return QTest::addRow("%s: %s", lawName(law), what);
             };
             // The tick cannot compute.
-            row("distancia que no es un número") << law << u"1"_s << u"2"_s << u"abc"_s << u"Text3"_s;
-            row("primera cantidad que no es un número") << law << u"abc"_s << u"2"_s << u"3"_s << u"Text1"_s;
-            row("segunda cantidad en blanco") << law << u"1"_s << u" "_s << u"3"_s << u"Text2"_s;
-            row("cuadrado de la distancia nulo") << law << u"1"_s << u"2"_s << u"1E-200"_s << u""_s;
-            row("desbordamiento") << law << u"1E200"_s << u"1E200"_s << u"1"_s << u""_s;
-            // An input is missing: no distance is tested, nothing is marked.
-            row("sin primera cantidad") << law << u""_s << u"2"_s << u"3"_s << u""_s;
-            row("sin segunda cantidad") << law << u"1"_s << u""_s << u"3"_s << u""_s;
-            row("sin distancia") << law << u"1"_s << u"2"_s << u""_s << u""_s;
-            row("distancia cero y la primera cantidad vacía") << law << u""_s << u"2"_s << u"0"_s << u""_s;
+            row("distancia que no es un número")
+                << law << u"1"_s << u"2"_s << u"abc"_s << QStringList{"Text3"};
+            row("primera cantidad que no es un número")
+                << law << u"abc"_s << u"2"_s << u"3"_s << QStringList{"Text1"};
+            row("segunda cantidad en blanco") << law << u"1"_s << u" "_s << u"3"_s << QStringList{"Text2"};
+            row("cuadrado de la distancia nulo") << law << u"1"_s << u"2"_s << u"1E-200"_s << QStringList{};
+            row("desbordamiento") << law << u"1E200"_s << u"1E200"_s << u"1"_s << QStringList{};
+            // An input is missing: no distance is tested; only a text that is no number is marked.
+            row("sin primera cantidad") << law << u""_s << u"2"_s << u"3"_s << QStringList{};
+            row("sin segunda cantidad") << law << u"1"_s << u""_s << u"3"_s << QStringList{};
+            row("sin distancia") << law << u"1"_s << u"2"_s << u""_s << QStringList{};
+            row("distancia cero y la primera cantidad vacía")
+                << law << u""_s << u"2"_s << u"0"_s << QStringList{};
             // The second quantity is looked at before the distance: a refusal here would erase
             // the first quantity and the distance the student is still typing beside it.
-            row("distancia cero y la segunda cantidad vacía") << law << u"1"_s << u""_s << u"0"_s << u""_s;
-            row("vacía y las otras sin número") << law << u""_s << u"x"_s << u"y"_s << u""_s;
+            row("distancia cero y la segunda cantidad vacía")
+                << law << u"1"_s << u""_s << u"0"_s << QStringList{};
+            row("vacía y las otras sin número")
+                << law << u""_s << u"x"_s << u"y"_s << QStringList{"Text2", "Text3"};
         }
     }
     // A tick that cannot compute, or one with an input missing, empties the force and shows no
@@ -149,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, distance);
-        QFETCH(QString, marked);
+        QFETCH(QStringList, marked);
         rt::Form& form = open(law);
         QVERIFY(fill(form, law, "1", "2", "3"));
         session->advance(sheet(law).interval);
@@ -161,32 +169,13 @@ private Q_SLOTS:
         QCOMPARE(fields(form), (QStringList{first, second, distance, ""}));
         QCOMPARE(test::messageBoxCount(), 0);
         for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
-            QCOMPARE(form.textBox(field).marked(), marked == QLatin1String(field));
+            QCOMPARE(form.textBox(field).marked(), marked.contains(QLatin1String(field)));
         QVERIFY(fill(form, law, "2", "1", "1"));
         session->advance(sheet(law).interval);
         QVERIFY(!force(form).isEmpty());
         QVERIFY(force(form) != shown);
         QVERIFY(!form.textBox("Text1").marked() && !form.textBox("Text2").marked() &&
                 !form.textBox("Text3").marked());
-    }
-
-    // Text typed into the force field lasts until the next tick, which writes the force, or
-    // nothing while an input is missing.
-    void typedForceIsReplaced_data() { addBothLaws(); }
-    void typedForceIsReplaced() {
-        QFETCH(Law, law);
-        rt::Form& form = open(law);
-        QVERIFY(test::type(form, "Fuerza resultante", "mucha"));
-        QVERIFY(test::type(form, sheet(law).first, "1"));
-        session->advance(sheet(law).interval - 1);
-        QCOMPARE(force(form), QString("mucha"));
-        session->advance(1);
-        QCOMPARE(force(form), QString());
-        QVERIFY(test::type(form, sheet(law).second, "1"));
-        QVERIFY(test::type(form, "Distancia", "1"));
-        QVERIFY(test::type(form, "Fuerza resultante", "mucha"));
-        session->advance(sheet(law).interval);
-        QCOMPARE(force(form), sheet(law).unitForce);
     }
 
     // "0,03" typed at the pace of a student, a tick after each key, with the focus in the
@@ -296,12 +285,14 @@ private Q_SLOTS:
 
         QVERIFY(test::type(form, sheet(law).first, first));
         QVERIFY(test::type(form, "Distancia", distance));
+        test::pressKey(Qt::Key_Tab);
         session->advance(interval);
         QCOMPARE(test::messageBoxCount(), 1);
         QCOMPARE(test::messageBoxText(), text);
         QCOMPARE(test::messageBoxTitle(), title);
         QCOMPARE(newestBox()->icon(), icon);
-        const QStringList typed{first, "2", distance, shown};
+        // No force stands beside the refused distance.
+        const QStringList typed{first, "2", distance, ""};
         QCOMPARE(fields(form), typed);
         QVERIFY(!form.takesInput());
 
@@ -413,6 +404,34 @@ private Q_SLOTS:
         QCOMPARE(fields(again), QStringList(4, QString()));
     }
 
+    // A distance refused while the calculator's visualisation is open above it: no box over the
+    // visualisation; the box waits until the student is back on the calculator.
+    void refusalWaitsForTheVisualisation_data() { addBothLaws(); }
+    void refusalWaitsForTheVisualisation() {
+        QFETCH(Law, law);
+        const int interval = sheet(law).interval;
+        rt::Form& form = open(law);
+        QVERIFY(fill(form, law, "1", "2", "3"));
+        session->advance(interval);
+        QVERIFY(test::type(form, "Distancia", "0"));
+        QVERIFY(test::click(form, law == Law::Coulomb ? "Visualización de la ley de Coulomb"
+                                                      : "Visualización de la Ley de Newton"));
+        rt::Form* visualisation = session->top();
+        QVERIFY(visualisation != &form);
+        session->advance(5 * interval);
+        QCOMPARE(test::messageBoxCount(), 0);
+        QCOMPARE(fields(form), (QStringList{"1", "2", "0", ""}));
+        QVERIFY(test::click(*visualisation, "Volver"));
+        session->settle();
+        session->advance(interval);
+        QCOMPARE(test::messageBoxCount(), 1);
+        QCOMPARE(newestBox()->parentWidget(), form.window());
+        QVERIFY(test::answerMessageBox());
+        QCOMPARE(fields(form), (QStringList{"1", "2", "", ""}));
+        // The calculator is the active window again, so that the keys reach it.
+        QCOMPARE(QApplication::activeWindow(), form.window());
+    }
+
     // The focus order: Form4 opens in the first charge, Form21 on the clear button.
     void firstFocus_data() {
         QTest::addColumn<Law>("law");
@@ -430,26 +449,16 @@ private Q_SLOTS:
 
 #if defined(KINETRA_HAVE_XCB)
     // Another X client destroys the box: it closes as its OK would, the distance and the force
-    // are emptied and the calculator computes again; the form that took input before it takes it
-    // again, also where the box stood above the calculator's visualisation.
+    // are emptied and the calculator computes again; the calculator takes input again.
     void refusalBoxDestroyed_data() {
-        QTest::addColumn<Law>("law");
-        QTest::addColumn<bool>("underVisualisation");
-        QTest::newRow("Coulomb") << Law::Coulomb << false;
-        QTest::newRow("gravitación") << Law::Gravitation << false;
-        QTest::newRow("Coulomb, bajo su visualización") << Law::Coulomb << true;
-        QTest::newRow("gravitación, bajo su visualización") << Law::Gravitation << true;
+        addBothLaws();
     }
     void refusalBoxDestroyed() {
         QFETCH(Law, law);
-        QFETCH(bool, underVisualisation);
+
         const int interval = sheet(law).interval;
         rt::Form& form = open(law);
         QVERIFY(fill(form, law, "1", "1", "0"));
-        QTest::keyClick(form.textBox("Text3").widget(), Qt::Key_Tab); // the distance is finished
-        if (underVisualisation)
-            QVERIFY(test::click(form, law == Law::Coulomb ? "Visualización de la ley de Coulomb"
-                                                          : "Visualización de la Ley de Newton"));
         rt::Form* top = session->top();
         session->advance(interval);
         QCOMPARE(test::messageBoxCount(), 1);
@@ -464,11 +473,8 @@ private Q_SLOTS:
         QVERIFY(top->takesInput());
 
         // The timer runs again: the same distance brings the box back, and good inputs a force.
-        if (underVisualisation)
-            QVERIFY(test::click(*top, "Volver"));
         QVERIFY(form.takesInput());
         QVERIFY(fill(form, law, "1", "1", "0"));
-        QTest::keyClick(form.textBox("Text3").widget(), Qt::Key_Tab);
         session->advance(interval);
         QCOMPARE(test::messageBoxCount(), 1);
         QVERIFY(test::answerMessageBox());

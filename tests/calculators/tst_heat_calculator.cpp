@@ -131,11 +131,23 @@ private Q_SLOTS:
         QCOMPARE(text("Text2"), value);
     }
 
-    void typedSpecificHeatGivesWayToTheMaterial() {
-        QVERIFY(pick("Hierro: 450"));
+    // A material chosen writes its specific heat once: one the student types afterwards stays,
+    // and the list no longer claims a material. Choosing one again writes its value again.
+    void typedSpecificHeatStays() {
+        QVERIFY(pick("Agua: 4180"));
         session->advance(materialTick);
-        QVERIFY(test::type(*form, SpecificHeat, "1000"));
-        QCOMPARE(text("Text2"), QString("1000"));
+        QCOMPARE(text("Text2"), QString("4180"));
+        QVERIFY(test::type(*form, SpecificHeat, "4186"));
+        session->advance(10 * materialTick);
+        QCOMPARE(text("Text2"), QString("4186"));
+        QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
+        QCOMPARE(materials()->currentText(), QString());
+        QVERIFY(test::type(*form, Mass, "1"));
+        QVERIFY(test::type(*form, Final, "30"));
+        QVERIFY(test::type(*form, Initial, "20"));
+        session->advance(heatTick);
+        QCOMPARE(text("Text5"), QString("41860"));
+        QVERIFY(pick("Hierro: 450"));
         session->advance(materialTick);
         QCOMPARE(text("Text2"), QString("450"));
     }
@@ -160,32 +172,43 @@ private Q_SLOTS:
         QCOMPARE(text("Text2"), QString("1760"));
     }
 
-    // Typing leaves nothing selected, even an item's exact text, and whatever key ends the
-    // typing: only the list and its keys pick a material. A specific heat typed by hand stays.
-    void typingPicksNoMaterial_data() {
+    // A material typed into the list's text is chosen once the student leaves the list, when
+    // it names one (case and accents aside); otherwise the list is marked and the student told,
+    // and the specific heat stays as it was.
+    void typedMaterial_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("an item's text, Tab") << u"Cobre: 389"_s << int(Qt::Key_Tab) << 0;
-        QTest::newRow("an item's text, Enter") << u"Cobre: 389"_s << int(Qt::Key_Return) << 0;
-        QTest::newRow("an item's text, keypad Enter")
-            << u"Agua: 4180"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow("another text, Enter") << u"Cobre"_s << int(Qt::Key_Return) << 0;
-        QTest::newRow("an item's text, Alt+C") << u"Cobre: 389"_s << int(Qt::Key_C) << int(Qt::AltModifier);
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("heat");
+        QTest::newRow("an item's text") << u"Cobre: 389"_s << 3 << u"389"_s;
+        QTest::newRow("a name") << u"cobre"_s << 3 << u"389"_s;
+        QTest::newRow("accent aside") << u"LATON"_s << 7 << u"393"_s;
+        QTest::newRow("blanks around") << u" laton "_s << 7 << u"393"_s;
+        QTest::newRow("not in the list") << u"Madera"_s << -1 << u"1000"_s;
+        QTest::newRow("a name's beginning") << u"Hie"_s << -1 << u"1000"_s;
     }
-    void typingPicksNoMaterial() {
+    void typedMaterial() {
         QFETCH(QString, typed);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
+        QFETCH(int, index);
+        QFETCH(QString, heat);
+        session->listen();
         QVERIFY(test::type(*form, SpecificHeat, "1000"));
         QVERIFY(test::type(materials(), typed));
-        QLineEdit* edit = materials()->lineEdit();
-        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        edit->clearFocus(); // editing ends
-        session->advance(300);
-        QCOMPARE(form->comboBox("Combo1").listIndex(), -1);
-        QCOMPARE(materials()->currentText(), typed);
+        session->advance(5 * materialTick);
+        QCOMPARE(form->comboBox("Combo1").listIndex(), -1); // not while the student types
         QCOMPARE(text("Text2"), QString("1000"));
+        QTest::keyClick(materials()->lineEdit(), Qt::Key_Tab);
+        session->advance(materialTick);
+        QCOMPARE(form->comboBox("Combo1").listIndex(), index);
+        QCOMPARE(text("Text2"), heat);
+        QCOMPARE(form->comboBox("Combo1").marked(), index < 0);
+        session->advance(2000);
+        const QString refusal = u"«"_s + typed + u"» no está en la lista."_s;
+        const QStringList heard = session->takeAnnouncements();
+        QVERIFY2(heard.join(u" "_s).contains(refusal) == (index < 0), qPrintable(heard.join(u"|"_s)));
+        if (index < 0) { // typing again takes the mark off
+            QVERIFY(test::type(materials(), u"Vidrio"_s));
+            QVERIFY(!form->comboBox("Combo1").marked());
+        }
     }
 
     // With nothing selected, Down picks the first material: on a fresh form, after the clear
@@ -289,16 +312,34 @@ private Q_SLOTS:
 
     // An energy typed into the result field lasts until the next heat tick, which writes the
     // energy of the inputs, or nothing while they are missing.
-    void typedEnergyIsReplacedAtTheNextTick() {
-        QVERIFY(test::type(*form, Energy, "7"));
-        session->advance(heatTick - 1);
-        QCOMPARE(text("Text5"), QString("7"));
-        session->advance(1);
-        QCOMPARE(text("Text5"), QString());
-        QVERIFY(fill("1", "10", "3", "1"));
-        QVERIFY(test::type(*form, Energy, "7"));
+    // Temperatures below absolute zero (-273 °C) give no energy: each such field is marked.
+    void belowAbsoluteZero_data() {
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("energy");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("absolute zero itself") << u"-273"_s << u"27"_s << u"-3000"_s << QStringList{};
+        QTest::newRow("initial below") << u"20"_s << u"-273,5"_s << u""_s << QStringList{"Text4"};
+        QTest::newRow("both below") << u"-300"_s << u"-1E10"_s << u""_s << QStringList{"Text3", "Text4"};
+    }
+    void belowAbsoluteZero() {
+        QFETCH(QString, final);
+        QFETCH(QString, initial);
+        QFETCH(QString, energy);
+        QFETCH(QStringList, marked);
+        QVERIFY(fill("1", "10", final, initial));
         session->advance(heatTick);
-        QCOMPARE(text("Text5"), QString("20"));
+        QCOMPARE(text("Text5"), energy);
+        for (const char* field : {"Text3", "Text4"}) {
+            QCOMPARE(form->textBox(field).marked(), marked.contains(QLatin1String(field)));
+            QCOMPARE(test::spokenDescription(form->textBox(field)),
+                     marked.contains(QLatin1String(field)) ? u"por debajo del cero absoluto"_s : QString());
+        }
+        QVERIFY(test::type(*form, Final, "30"));
+        QVERIFY(test::type(*form, Initial, "20"));
+        session->advance(heatTick);
+        QCOMPARE(text("Text5"), QString("100"));
+        QVERIFY(!form->textBox("Text3").marked() && !form->textBox("Text4").marked());
     }
 
     // A new material and both ticks due together (at 1540 ms, the 14th material tick): the

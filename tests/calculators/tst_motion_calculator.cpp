@@ -402,11 +402,6 @@ private Q_SLOTS:
             QVERIFY2(c->enabled(), qPrintable(c->name()));
         QVERIFY(form.timer("Timer2").enabled());
         QVERIFY(form.timer("Timer4").enabled());
-        // The results cannot be typed into.
-        QVERIFY(test::type(form, "Abscisa", "1"));
-        QVERIFY(test::type(form, "km", "1"));
-        QCOMPARE(text(form, "Text7"), QString());
-        QCOMPARE(text(form, "text1"), QString());
         // Focus opens on the first option and goes in reading order: the options, the inputs in
         // the formula's order, the results, the buttons (the design's visits the kilometres
         // among the inputs).
@@ -418,6 +413,11 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), form.control(order[i])->widget());
         }
+        // The results cannot be typed into.
+        QVERIFY(test::type(form, "Abscisa", "1"));
+        QVERIFY(test::type(form, "km", "1"));
+        QCOMPARE(text(form, "Text7"), QString());
+        QCOMPARE(text(form, "text1"), QString());
     }
 
     // The results and the equation take no key that types, not even the keypad's decimal key,

@@ -27,9 +27,13 @@ class PressureCalculatorTest : public QObject {
     std::unique_ptr<test::Session> session;
     PressureCalculator* form = nullptr;
 
+    // Types the three fields, as a student does, then leaves the last one with Tab.
     [[nodiscard]] bool fill(const QString& force, const QString& surface, const QString& pressure) {
-        return test::type(*form, "Fuerza", force) && test::type(*form, "Superficie", surface) &&
-               test::type(*form, "Presión Final", pressure);
+        if (!(test::type(*form, "Fuerza", force) && test::type(*form, "Superficie", surface) &&
+              test::type(*form, "Presión Final", pressure)))
+            return false;
+        test::pressKey(Qt::Key_Tab);
+        return true;
     }
     QStringList fields() const {
         return {form->textBox("Text1").text(), form->textBox("Text2").text(), form->textBox("Text3").text()};
@@ -64,19 +68,16 @@ private Q_SLOTS:
         QTest::newRow("pressure") << u"10"_s << u"4"_s << u""_s << QStringList{"10", "4", "2,5"} << u""_s;
         QTest::newRow("negative force")
             << u"-10"_s << u"4"_s << u""_s << QStringList{"-10", "4", "-2,5"} << u""_s;
-        QTest::newRow("typed pressure replaced")
-            << u"10"_s << u"4"_s << u"99"_s << QStringList{"10", "4", "2,5"} << u""_s;
         QTest::newRow("repeating quotient")
             << u"1"_s << u"3"_s << u""_s << QStringList{"1", "3", "0,333333333333333"} << u""_s;
-        // A pressure it cannot compute goes: none stays beside a force and surface it did not
-        // come from.
-        QTest::newRow("surface zero") << u"10"_s << u"0"_s << u"7"_s << QStringList{"10", "0", ""} << u""_s;
+        // A pressure it cannot compute stays empty.
+        QTest::newRow("surface zero") << u"10"_s << u"0"_s << u""_s << QStringList{"10", "0", ""} << u""_s;
         QTest::newRow("zero over zero") << u"0"_s << u"0"_s << u""_s << QStringList{"0", "0", ""} << u""_s;
         QTest::newRow("surface no number")
-            << u"10"_s << u"abc"_s << u"7"_s << QStringList{"10", "abc", ""} << u"Text2"_s;
+            << u"10"_s << u"abc"_s << u""_s << QStringList{"10", "abc", ""} << u"Text2"_s;
         QTest::newRow("force a blank")
-            << u" "_s << u"4"_s << u"7"_s << QStringList{" ", "4", ""} << u"Text1"_s;
-        QTest::newRow("overflow") << u"1E300"_s << u"1E-300"_s << u"7"_s << QStringList{"1E300", "1E-300", ""}
+            << u" "_s << u"4"_s << u""_s << QStringList{" ", "4", ""} << u"Text1"_s;
+        QTest::newRow("overflow") << u"1E300"_s << u"1E-300"_s << u""_s << QStringList{"1E300", "1E-300", ""}
                                   << u""_s;
         // b. surface and pressure: the force.
         QTest::newRow("force") << u""_s << u"4"_s << u"2,5"_s << QStringList{"10", "4", "2,5"} << u""_s;
@@ -94,10 +95,15 @@ private Q_SLOTS:
             << u"10"_s << u""_s << u"0"_s << QStringList{"10", "", "0"} << u""_s;
         QTest::newRow("surface, force no number")
             << u"x"_s << u""_s << u"2"_s << QStringList{"x", "", "2"} << u"Text1"_s;
-        // 1. neither force nor surface: the pressure goes.
-        QTest::newRow("only pressure") << u""_s << u""_s << u"2,5"_s << QStringList{"", "", ""} << u""_s;
+        // All three the student's: nothing is written, nothing lost; a text that is no number is
+        // marked all the same.
+        QTest::newRow("all three typed")
+            << u"10"_s << u"4"_s << u"99"_s << QStringList{"10", "4", "99"} << u""_s;
+        QTest::newRow("all three, one no number")
+            << u"10"_s << u"4"_s << u"9x"_s << QStringList{"10", "4", "9x"} << u"Text3"_s;
+        // Two empty: nothing to solve; a pressure typed alone stays.
+        QTest::newRow("only pressure") << u""_s << u""_s << u"2,5"_s << QStringList{"", "", "2,5"} << u""_s;
         QTest::newRow("all empty") << u""_s << u""_s << u""_s << QStringList{"", "", ""} << u""_s;
-        // d. nothing to solve.
         QTest::newRow("only force") << u"10"_s << u""_s << u""_s << QStringList{"10", "", ""} << u""_s;
         QTest::newRow("only surface") << u""_s << u"4"_s << u""_s << QStringList{"", "4", ""} << u""_s;
     }
@@ -116,28 +122,65 @@ private Q_SLOTS:
             QCOMPARE(form->textBox(field).marked(), marked == QLatin1String(field));
     }
 
-    // A solved force makes the row full: the next tick recomputes the pressure from it.
-    void solvedForceIsFollowedByThePressure() {
-        QVERIFY(fill("", "4", "2,50"));
-        session->advance(period);
-        QCOMPARE(fields(), (QStringList{"10", "4", "2,50"}));
-        session->advance(period);
-        QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
+    // A student's edits, key by key, with ticks between them. Each step is "Field:text" (the
+    // field's text replaced by typing, the focus in it), "Field+text" (keys typed at its end),
+    // "tab", or "tick" (one period of the timer); then the three fields.
+    void edits_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("a tick between two keys of one value")
+            << QStringList{"Superficie:4", "Presión Final:2", "tick", "Presión Final+,5", "tick"}
+            << QStringList{"10", "4", "2,5"};
+        QTest::newRow("a corrected pressure moves the surface")
+            << QStringList{"Fuerza:1000", "Presión Final:200", "tab", "tick", "Presión Final:250", "tab",
+                           "tick"}
+            << QStringList{"1000", "4", "250"};
+        QTest::newRow("a corrected surface moves the force")
+            << QStringList{"Superficie:4", "Presión Final:2", "tab", "tick", "Superficie:5", "tab", "tick"}
+            << QStringList{"10", "5", "2"};
+        QTest::newRow("a corrected force moves the pressure")
+            << QStringList{"Fuerza:100", "Superficie:2", "tab", "tick", "Fuerza:300", "tick"}
+            << QStringList{"300", "2", "150"};
+        QTest::newRow("an erased field is not filled back")
+            << QStringList{"Fuerza:100", "Superficie:2", "tab", "tick", "Superficie:", "tick", "tick"}
+            << QStringList{"100", "", ""};
+        QTest::newRow("the erased field typed again")
+            << QStringList{"Fuerza:100",  "Superficie:2", "tab",          "tick",
+                           "Superficie:", "tick",         "Superficie+5", "tick"}
+            << QStringList{"100", "5", "20"};
+        QTest::newRow("the answer typed over: all three the student's")
+            << QStringList{"Fuerza:10", "Superficie:4", "tab", "tick", "Presión Final:3", "tick", "tick"}
+            << QStringList{"10", "4", "3"};
+        QTest::newRow("then one erased and left: solved")
+            << QStringList{"Fuerza:10",       "Superficie:4", "tab", "tick",
+                           "Presión Final:5", "Superficie:",  "tab", "tick"}
+            << QStringList{"10", "2", "5"};
+        QTest::newRow("a pressure typed stays as typed")
+            << QStringList{"Superficie:4", "Presión Final:2,50", "tab", "tick", "tick"}
+            << QStringList{"10", "4", "2,50"};
+        QTest::newRow("the focused empty field is not solved")
+            << QStringList{"Fuerza:10", "Superficie:4", "Presión Final:", "tick", "tick"}
+            << QStringList{"10", "4", ""};
     }
-
-    // To solve for the surface again, it must be emptied first.
-    void fullRowSolvesOnlyThePressure() {
-        QVERIFY(fill("10", "4", ""));
-        session->advance(period);
-        QVERIFY(test::type(*form, "Presión Final", "5"));
-        session->advance(period);
-        QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
-        QVERIFY(test::type(*form, "Superficie", ""));
-        QVERIFY(test::type(*form, "Presión Final", "5"));
-        session->advance(period);
-        QCOMPARE(fields(), (QStringList{"10", "2", "5"}));
-        session->advance(period);
-        QCOMPARE(fields(), (QStringList{"10", "2", "5"}));
+    void edits() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, after);
+        for (const QString& step : steps) {
+            if (step == u"tick") {
+                session->advance(period);
+            } else if (step == u"tab") {
+                test::pressKey(Qt::Key_Tab);
+            } else if (const qsizetype colon = step.indexOf(u':'); colon > 0) {
+                QVERIFY(test::type(*form, step.left(colon), step.mid(colon + 1)));
+            } else {
+                const qsizetype plus = step.indexOf(u'+');
+                QWidget* field = test::findByName(*form, step.left(plus));
+                QVERIFY(field);
+                field->setFocus();
+                QTest::keyClicks(field, step.mid(plus + 1));
+            }
+        }
+        QCOMPARE(fields(), after);
     }
 
     // A surface of zero leaves no pressure; the next surface gives one again.

@@ -258,9 +258,11 @@ private Q_SLOTS:
         QVERIFY(test::type(*form, "Presión Final", "2"));
         session->advance(period(Form::Pressure));
         QCOMPARE(text(*form, "Fuerza"), u"2"_s);
+        // The force is the program's answer: a new surface moves it, not the pressure typed.
         QVERIFY(test::type(*form, "Superficie", "4"));
         session->advance(period(Form::Pressure));
-        QCOMPARE(text(*form, "Presión Final"), u"0,5"_s);
+        QCOMPARE(text(*form, "Fuerza"), u"8"_s);
+        QCOMPARE(text(*form, "Presión Final"), u"2"_s);
     }
 
     // The metres and the kilometres stay a pair: when the abscissa reached goes beyond the range,

@@ -357,9 +357,53 @@ private Q_SLOTS:
         session->advance(tick);
         QStringList expected{"1", "1", "1", "1", "0,277777777777778", "9,8", "101325", "274"};
         QCOMPARE(all(), expected);
-        QTest::mouseDClick(form->textBox(Fields[index]).widget(), Qt::LeftButton);
+        QWidget* field = form->textBox(Fields[index]).widget();
+        QTest::mouseDClick(field, Qt::LeftButton);
+        const QString emptied = expected[index];
         expected[index] = QString();
         QCOMPARE(all(), expected);
+        // Ctrl+Z brings the text back, as for any edit; as any value put back by the student, it
+        // empties its partner, which the next "Convertir" fills from it again.
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        expected[index] = emptied;
+        expected[(index + 4) % 8] = QString();
+        QCOMPARE(all(), expected);
+    }
+
+    // No temperature lies below absolute zero (-273 °C, 0 K): the source is marked and told, and
+    // nothing is converted.
+    void belowAbsoluteZero_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("converted"); // "" when refused
+        QTest::newRow("-273 °C is 0 K") << u"°C"_s << u"-273"_s << u"0"_s;
+        QTest::newRow("below -273 °C") << u"°C"_s << u"-273,5"_s << u""_s;
+        QTest::newRow("0 K is -273 °C") << u"K"_s << u"0"_s << u"-273"_s;
+        QTest::newRow("below 0 K") << u"K"_s << u"-1"_s << u""_s;
+    }
+    void belowAbsoluteZero() {
+        QFETCH(QString, unit);
+        QFETCH(QString, typed);
+        QFETCH(QString, converted);
+        session->listen();
+        QVERIFY(test::type(*form, unit, typed));
+        QVERIFY(convert());
+        session->advance(10 * tick);
+        const QString other = unit == u"K" ? u"°C"_s : u"K"_s;
+        QCOMPARE(text(other), converted);
+        const rt::TextBox& source = form->textBox(Fields[Units.indexOf(unit)]);
+        QCOMPARE(source.marked(), converted.isEmpty());
+        const QString how = u"Se convierte con el botón Convertir."_s;
+        QCOMPARE(test::spokenDescription(source),
+                 converted.isEmpty() ? u"por debajo del cero absoluto"_s : how);
+        session->advance(2000);
+        if (converted.isEmpty()) {
+            QVERIFY(session->takeAnnouncements().join(u' ').contains(u"por debajo del cero absoluto"_s));
+            // A possible temperature takes the mark off, and the field's own description is back.
+            QVERIFY(test::type(*form, unit, u"300"_s));
+            QVERIFY(!source.marked());
+            QCOMPARE(test::spokenDescription(source), how);
+        }
     }
 
     void borrarEmptiesEveryField() {

@@ -64,8 +64,6 @@ private Q_SLOTS:
     void weight();
     void markedMass_data();
     void markedMass();
-    void weightResultTypedIsReplaced_data();
-    void weightResultTypedIsReplaced();
     void weightClearButton();
     void weightRewrittenKeepsTheCursor();
     void longWeightShowsItsBeginning();
@@ -196,29 +194,6 @@ void TestWeightVelocity::markedMass() {
     QCOMPARE(test::spokenDescription(mass), QString());
 }
 
-void TestWeightVelocity::weightResultTypedIsReplaced_data() {
-    QTest::addColumn<QString>("mass");
-    QTest::addColumn<QString>("weight");
-    QTest::newRow("no mass") << u""_s << u""_s;
-    QTest::newRow("mass 70") << u"70"_s << u"686"_s;
-}
-
-void TestWeightVelocity::weightResultTypedIsReplaced() {
-    QFETCH(QString, mass);
-    QFETCH(QString, weight);
-    auto* opened = open<WeightCalculator>();
-    QVERIFY(opened);
-    auto& form = *opened;
-    QVERIFY(test::type(form, "Masa", mass));
-    session->advance(weightTick);
-    QCOMPARE(text(form, "Text2"), weight);
-
-    QVERIFY(test::type(form, "Peso resultante", "123"));
-    QCOMPARE(text(form, "Text2"), "123");
-    session->advance(weightTick);
-    QCOMPARE(text(form, "Text2"), weight);
-}
-
 void TestWeightVelocity::weightClearButton() {
     auto* opened = open<WeightCalculator>();
     QVERIFY(opened);
@@ -284,24 +259,28 @@ void TestWeightVelocity::longWeightShowsItsBeginning() {
 
 // From a shown velocity of 0 (all three inputs "0"), the inputs are typed over; the next tick,
 // 1045 ms after the last, shows the result, or empties the velocity when it cannot compute one.
-// The first input that is not a number is marked.
+// Every input that is not a number is marked.
 void TestWeightVelocity::velocity_data() {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("acceleration");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("velocity");
-    QTest::addColumn<QString>("marked");
-    QTest::newRow("whole numbers") << u"2"_s << u"3"_s << u"4"_s << u"14"_s << u""_s;
-    QTest::newRow("decimal comma") << u"1,5"_s << u"2"_s << u"3"_s << u"7,5"_s << u""_s;
-    QTest::newRow("negative acceleration") << u"10"_s << u"-2"_s << u"3"_s << u"4"_s << u""_s;
-    QTest::newRow("initial empty, others not numbers") << u""_s << u"x"_s << u"y"_s << u""_s << u""_s;
-    QTest::newRow("acceleration empty") << u"abc"_s << u""_s << u"4"_s << u""_s << u""_s;
-    QTest::newRow("time empty") << u"2"_s << u"3"_s << u""_s << u""_s << u""_s;
-    QTest::newRow("initial not a number") << u"abc"_s << u"3"_s << u"4"_s << u""_s << u"Text1"_s;
-    QTest::newRow("acceleration a blank") << u"2"_s << u" "_s << u"4"_s << u""_s << u"Text2"_s;
-    QTest::newRow("time not a number") << u"2"_s << u"3"_s << u"4s"_s << u""_s << u"Text3"_s;
-    QTest::newRow("product overflows") << u"1"_s << u"1E308"_s << u"10"_s << u""_s << u""_s;
-    QTest::newRow("sum overflows") << u"1,7E308"_s << u"1E308"_s << u"1"_s << u""_s << u""_s;
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("whole numbers") << u"2"_s << u"3"_s << u"4"_s << u"14"_s << QStringList{};
+    QTest::newRow("decimal comma") << u"1,5"_s << u"2"_s << u"3"_s << u"7,5"_s << QStringList{};
+    QTest::newRow("negative acceleration") << u"10"_s << u"-2"_s << u"3"_s << u"4"_s << QStringList{};
+    // Every input that is no number is marked, also beside an empty one.
+    QTest::newRow("initial empty, others not numbers")
+        << u""_s << u"x"_s << u"y"_s << u""_s << QStringList{"Text2", "Text3"};
+    QTest::newRow("acceleration empty") << u"abc"_s << u""_s << u"4"_s << u""_s << QStringList{"Text1"};
+    QTest::newRow("time empty") << u"2"_s << u"3"_s << u""_s << u""_s << QStringList{};
+    QTest::newRow("initial not a number") << u"abc"_s << u"3"_s << u"4"_s << u""_s << QStringList{"Text1"};
+    QTest::newRow("acceleration a blank") << u"2"_s << u" "_s << u"4"_s << u""_s << QStringList{"Text2"};
+    QTest::newRow("time not a number") << u"2"_s << u"3"_s << u"4s"_s << u""_s << QStringList{"Text3"};
+    QTest::newRow("first and last not numbers")
+        << u"abc"_s << u"3"_s << u"4s"_s << u""_s << QStringList{"Text1", "Text3"};
+    QTest::newRow("product overflows") << u"1"_s << u"1E308"_s << u"10"_s << u""_s << QStringList{};
+    QTest::newRow("sum overflows") << u"1,7E308"_s << u"1E308"_s << u"1"_s << u""_s << QStringList{};
 }
 
 void TestWeightVelocity::velocity() {
@@ -309,7 +288,7 @@ void TestWeightVelocity::velocity() {
     QFETCH(QString, acceleration);
     QFETCH(QString, time);
     QFETCH(QString, velocity);
-    QFETCH(QString, marked);
+    QFETCH(QStringList, marked);
     auto* opened = open<VelocityCalculator>();
     QVERIFY(opened);
     auto& form = *opened;
@@ -325,7 +304,7 @@ void TestWeightVelocity::velocity() {
     session->advance(1);
     QCOMPARE(text(form, "Text4"), velocity);
     for (const char* field : {"Text1", "Text2", "Text3", "Text4"})
-        QCOMPARE(form.textBox(field).marked(), marked == QLatin1String(field));
+        QCOMPARE(form.textBox(field).marked(), marked.contains(QLatin1String(field)));
 
     // Numbers again: the velocity is back at the next tick.
     QVERIFY(fillVelocity(form, "1", "2", "3"));

@@ -45,6 +45,8 @@ struct Sheet {
     QString equation;          // the field that shows the typed texts as an equation, if any
     Fields ordinary;           // inputs typed once the hostile texts are done...
     Fields computed;           // ...and what the calculator then shows, worked out by hand
+    // Temperature fields and the absolute zero in their unit: a number below it is refused.
+    QMap<QString, double> temperatures = {};
 };
 
 // One position per input, the other inputs holding ordinary numbers.
@@ -78,8 +80,9 @@ Sheet sheet(const QString& name) {
                 {{"Text4", "7"}}};
     }
     if (name == "Presión") {
-        // The pressure is an input too, when the force or the surface is missing.
-        const Fields ordinary{{"Text1", "10"}, {"Text2", "4"}};
+        // The pressure is an input too, when the force or the surface is missing; emptied, it is
+        // the one left to solve.
+        const Fields ordinary{{"Text1", "10"}, {"Text2", "4"}, {"Text3", ""}};
         QList<Position> positions = eachInput(ordinary);
         positions.append({"Text3", {{"Text1", ""}, {"Text2", "4"}}});
         positions.append({"Text3", {{"Text1", "10"}, {"Text2", ""}}});
@@ -123,7 +126,8 @@ Sheet sheet(const QString& name) {
                 {},
                 {},
                 ordinary,
-                {{"Text5", "83600"}}};
+                {{"Text5", "83600"}},
+                {{"Text3", -273.0}, {"Text4", -273.0}}};
     }
     if (name == "M.R.U.A") {
         // Velocity 1, abscissa 2, acceleration 9,8, from 0 to 3 s: 2 + 1 . 3 + 9,8 / 2 . 3² = 49,1 m.
@@ -162,7 +166,8 @@ Sheet sheet(const QString& name) {
             {},
             {},
             ordinary,
-            {{"Text8", "10"}, {"Text9", "98"}, {"Text10", "101325"}, {"Text11", "298"}}};
+            {{"Text8", "10"}, {"Text9", "98"}, {"Text10", "101325"}, {"Text11", "298"}},
+            {{"Text4", -273.0}, {"Text11", 0.0}}};
 }
 
 // The most characters a field holds, Qt's own limit for a line.
@@ -350,7 +355,11 @@ private Q_SLOTS:
                 // The field is marked exactly while its text is neither empty nor a number.
                 const QString now = shown[position.field];
                 const bool noNumber = !now.isEmpty() && !kinetra::NumberFromText(now.toStdString());
-                QVERIFY2(form.textBox(position.field).marked() == noNumber, qPrintable(where));
+                // A number is marked only as a temperature below absolute zero.
+                const bool belowZero =
+                    !noNumber && !now.isEmpty() && s.temperatures.contains(position.field) &&
+                    *kinetra::NumberFromText(now.toStdString()) < s.temperatures[position.field];
+                QVERIFY2(form.textBox(position.field).marked() == (noNumber || belowZero), qPrintable(where));
                 for (const QString& field : s.fields) {
                     const QString& text = shown[field];
                     const QString failure = QStringLiteral("%1: %2 muestra \"%3\", antes \"%4\"")
@@ -370,6 +379,7 @@ private Q_SLOTS:
         // Still a calculator: ordinary numbers give the results worked out by hand.
         for (auto it = s.ordinary.begin(); it != s.ordinary.end(); ++it)
             paste(edit(form, it.key()), it.value());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // out of the last field
         if (!s.convert.isEmpty())
             QVERIFY(test::click(form, s.convert));
         session->advance(s.interval);

@@ -247,6 +247,7 @@ private Q_SLOTS:
         QVERIFY(test::type(*coulomb, u"1ª Carga"_s, u"1"_s));
         QVERIFY(test::type(*coulomb, u"2ª Carga"_s, u"1"_s));
         QVERIFY(test::type(*coulomb, u"Distancia"_s, u"0"_s));
+        test::pressKey(Qt::Key_Tab);
         session->advance(2000); // the timer's 1500 ms, paced
         QCOMPARE(test::messageBoxCount(), 1);
         QWidget* box = rt::Runtime::instance().messageBoxes().back();

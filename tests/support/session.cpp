@@ -170,6 +170,8 @@ bool type(QWidget* field, const QString& text) {
     QLineEdit* edit = editOf(field);
     if (!edit)
         return false;
+    // As a student does: into the field, over its whole text.
+    edit->setFocus(Qt::TabFocusReason);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);

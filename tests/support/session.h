@@ -83,7 +83,8 @@ QWidget* findByName(const rt::Form& form, const QString& accessibleName);
 QString accessibleName(const QWidget* widget);
 // Presses the button (or check box) known by this name, as a mouse click does.
 [[nodiscard]] bool click(const rt::Form& form, const QString& accessibleName);
-// Replaces a field's text by typing it, key by key; the field is found by its accessible name.
+// Replaces a field's text by typing it, key by key, with the focus in it, as a student does;
+// the field is found by its accessible name.
 [[nodiscard]] bool type(QWidget* field, const QString& text);
 [[nodiscard]] bool type(const rt::Form& form, const QString& fieldName, const QString& text);
 // What a text box shows while it has no focus: its text, or the number fitted to its width.

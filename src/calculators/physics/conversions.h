@@ -45,4 +45,12 @@ inline Real celsiusFromKelvin(Real x) {
     return x - kelvinAtZeroCelsius;
 }
 
+// Absolute zero, below which no temperature lies: 0 K, so -273 °C with the converter's 273.
+inline bool possibleKelvin(Real kelvin) {
+    return kelvin >= 0.0;
+}
+inline bool possibleCelsius(Real celsius) {
+    return celsius >= -kelvinAtZeroCelsius;
+}
+
 } // namespace kinetra::physics

@@ -29,7 +29,7 @@ class PressureCalculatorTest : public QObject {
 
     [[nodiscard]] bool fill(const QString& force, const QString& surface, const QString& pressure) {
         return test::type(*form, "Fuerza", force) && test::type(*form, "Superficie", surface) &&
-               test::type(*form, "Presión Final", pressure);
+               test::type(*form, "Presión", pressure);
     }
     QStringList fields() const {
         return {form->textBox("Text1").text(), form->textBox("Text2").text(), form->textBox("Text3").text()};
@@ -129,11 +129,11 @@ private Q_SLOTS:
     void fullRowSolvesOnlyThePressure() {
         QVERIFY(fill("10", "4", ""));
         session->advance(period);
-        QVERIFY(test::type(*form, "Presión Final", "5"));
+        QVERIFY(test::type(*form, "Presión", "5"));
         session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "4", "2,5"}));
         QVERIFY(test::type(*form, "Superficie", ""));
-        QVERIFY(test::type(*form, "Presión Final", "5"));
+        QVERIFY(test::type(*form, "Presión", "5"));
         session->advance(period);
         QCOMPARE(fields(), (QStringList{"10", "2", "5"}));
         session->advance(period);

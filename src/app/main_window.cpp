@@ -45,7 +45,7 @@ rt::FormDesign MainWindow::design() {
                 CommandButton("Command3", 120, 840, 1575, 615, "  Ley de &Coulomb ")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showCoulomb),
-                CommandButton("Command7", 2040, 840, 1575, 615, "Ley  de   &Newton")
+                CommandButton("Command7", 2040, 840, 1575, 615, "Ley de &Newton")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showGravitation),
                 CommandButton("Command5", 120, 1560, 1575, 615, "&M.R.U.A.")

@@ -112,7 +112,9 @@ private Q_SLOTS:
 
         // The splash names no platform: the same program runs on several.
         row("Form23", "Label2", u"Física elemental"_s);
+        // The main window: the abbreviation ends with its point; single blanks between words.
         row("Form1", "Command5", u"&M.R.U.A."_s);
+        row("Form1", "Command7", u"Ley de &Newton"_s);
 
         // Weight: the Earth is "la Tierra"; kilograms are "kg".
         row("Form3", "Label4",

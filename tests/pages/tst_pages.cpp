@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help, about and author pages of the main window's "?" menu.
 #include "app/main_window.h"
+#include "calculators/weight_calculator.h"
 #include "pages/about_page.h"
 #include "pages/author_page.h"
 #include "pages/help_page.h"
@@ -303,6 +304,32 @@ private Q_SLOTS:
         rt::Form& form = open(page);
         QCOMPARE(test::findByName(form, name), form.control(control)->widget());
         QCOMPARE(test::accessibleName(form.window()), form.caption());
+    }
+
+    // What the help page says of writing a number holds in a calculator: the point key writes
+    // the comma, so "1.000" typed is 1,000, one kilogram; a value with "E" is read as its power of
+    // ten. The weight is the mass times 9,8.
+    void helpPageNumbersAreWrittenAsItSays_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("weight");
+        QTest::newRow("point key, a decimal") << u"2.5"_s << u"2,5"_s << u"24,5"_s;
+        QTest::newRow("no thousands") << u"1.000"_s << u"1,000"_s << u"9,8"_s;
+        QTest::newRow("exponent") << u"2E3"_s << u"2E3"_s << u"19600"_s;
+        QTest::newRow("negative exponent") << u"5E-1"_s << u"5E-1"_s << u"4,9"_s;
+    }
+    void helpPageNumbersAreWrittenAsItSays() {
+        QFETCH(QString, keys);
+        QFETCH(QString, mass);
+        QFETCH(QString, weight);
+        auto* form = session->open<test::Opener<WeightCalculator>>().press();
+        QVERIFY(form);
+        QWidget* field = form->textBox("Text1").widget();
+        field->setFocus();
+        QTest::keyClicks(field, keys);
+        session->advance(1100); // the weight's tick, every 500 ms, paced to the 55 ms ticks
+        QCOMPARE(form->textBox("Text1").text(), mass);
+        QCOMPARE(form->textBox("Text2").text(), weight);
     }
 
     void aboutPagePictures() {

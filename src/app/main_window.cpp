@@ -45,10 +45,10 @@ rt::FormDesign MainWindow::design() {
                 CommandButton("Command3", 120, 840, 1575, 615, "  Ley de &Coulomb ")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showCoulomb),
-                CommandButton("Command7", 2040, 840, 1575, 615, "Ley  de   &Newton")
+                CommandButton("Command7", 2040, 840, 1575, 615, "Ley de &Newton")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showGravitation),
-                CommandButton("Command5", 120, 1560, 1575, 615, "&M.R.U.A")
+                CommandButton("Command5", 120, 1560, 1575, 615, "&M.R.U.A.")
                     .font(Sans, 9.75)
                     .onClick(&MainWindow::showMotion),
                 CommandButton("Command6", 2040, 1560, 1575, 615, "&Velocidad")
@@ -82,7 +82,7 @@ rt::Description heard() {
     return {
         .names =
             {
-                {"Command5", "M.R.U.A", "Movimiento rectilíneo uniformemente acelerado"},
+                {"Command5", "M.R.U.A.", "Movimiento rectilíneo uniformemente acelerado"},
                 {"mnu2", "Autor, Ayuda y Acerca de"},
             },
         .menuButtons = {u"Command11"_s},

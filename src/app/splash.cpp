@@ -21,7 +21,7 @@ rt::FormDesign Splash::design() {
                 Image("Image1", 0, 0, 3600, 2700)
                     .picture(":/earth_from_space.svg", "la Tierra vista desde el espacio"),
                 Label("Label1", 3840, 720, 3000, 435, "Kinetra  1.0").font(Sans, 18).autoSize(),
-                Label("Label2", 4680, 1200, 2190, 360, "Para Windows 95").font(Sans, 13.5).autoSize(),
+                Label("Label2", 4680, 1200, 2190, 360, "Física elemental").font(Sans, 13.5).autoSize(),
                 Label("Label4", 4080, 1680, 2895, 855, "      Este programa ha sido desarrollado por:")
                     .font(Sans, 9.75),
                 Label("Label5", 4320, 2280, 2415, 375, "Equipo de Kinetra")
@@ -38,7 +38,7 @@ namespace {
 rt::Description heard() {
     return {
         .window =
-            u"Kinetra 1.0, para Windows 95. Este programa ha sido desarrollado por el Equipo de Kinetra."_s};
+            u"Kinetra 1.0, física elemental. Este programa ha sido desarrollado por el Equipo de Kinetra."_s};
 }
 } // namespace
 

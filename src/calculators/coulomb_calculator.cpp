@@ -44,11 +44,11 @@ rt::FormDesign CoulombCalculator::design() {
                 Label("Label4", 120, 120, 5655, 615,
                       "         La fuerza de atracción o de repulsión ejercida por una carga puntual sobre "
                       "otra es directamente proporcional al valor de cada una de ellas y es inversamente "
-                      "proporcional  al cuadrado de la distancia que las separa")
+                      "proporcional al cuadrado de la distancia que las separa.")
                     .transparent(),
                 Label("Label3", 120, 2040, 990, 300, "Distancia").autoSize().font(Sans, 12),
-                Label("Label2", 120, 1440, 930, 300, "2ª Carga").autoSize().font(Sans, 12),
-                Label("Label1", 120, 840, 930, 300, "1ª Carga").autoSize().font(Sans, 12),
+                Label("Label2", 120, 1440, 930, 300, "2.ª carga").autoSize().font(Sans, 12),
+                Label("Label1", 120, 840, 930, 300, "1.ª carga").autoSize().font(Sans, 12),
             },
     };
 }
@@ -56,7 +56,7 @@ rt::FormDesign CoulombCalculator::design() {
 InverseSquareCalculator::Law CoulombCalculator::law() {
     return {
         .constant = &physics::coulombConstant,
-        .refusal = u"Debe existir una distancia entre las cargas"_s,
+        .refusal = u"Debe existir una distancia entre las cargas."_s,
         .style = rt::MessageStyle::Plain,
         .title = {},
     };

@@ -32,16 +32,16 @@ rt::FormDesign GravitationCalculator::design() {
                 Timer("Timer1", 1000).onTimer(&GravitationCalculator::recompute),
                 CommandButton("Command2", 5160, 1800, 495, 495, "?")
                     .font(Sans, 13.5)
-                    .named("Visualización de la Ley de Newton") // what it opens: "?" alone is not spoken
+                    .named("Visualización de la ley de Newton") // what it opens: "?" alone is not spoken
                     .onClick(&GravitationCalculator::explain),
                 ClearButton("Command3", 4560, 1800).onClick(&GravitationCalculator::clearFields),
-                Label("Label1", 120, 1200, 870, 300, "1ª Masa").autoSize().font(Sans, 12),
-                Label("Label2", 120, 1800, 870, 300, "2ª Masa").autoSize().font(Sans, 12),
+                Label("Label1", 120, 1200, 870, 300, "1.ª masa").autoSize().font(Sans, 12),
+                Label("Label2", 120, 1800, 870, 300, "2.ª masa").autoSize().font(Sans, 12),
                 Label("Label3", 120, 2400, 990, 300, "Distancia").autoSize().font(Sans, 12),
                 Label("Label4", 120, 120, 5655, 975,
                       "         La fuerza de atracción ejercida por una masa puntual sobre "
                       "otra es directamente proporcional al valor de cada una de ellas y es inversamente "
-                      "proporcional  al cuadrado de la distancia que las separa.")
+                      "proporcional al cuadrado de la distancia que las separa.")
                     .transparent()
                     .font(Sans, 9.75),
                 Label("Label5", 120, 2880, 1215, 615, "Fuerza resultante").font(Sans, 12),
@@ -58,7 +58,7 @@ rt::FormDesign GravitationCalculator::design() {
 InverseSquareCalculator::Law GravitationCalculator::law() {
     return {
         .constant = &physics::gravitationalConstant,
-        .refusal = u"Debe existir una distancia entre las masas"_s,
+        .refusal = u"Debe existir una distancia entre las masas."_s,
         .style = rt::MessageStyle::Critical,
         .title = u"Kinetra"_s,
     };

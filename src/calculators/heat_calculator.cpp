@@ -90,9 +90,9 @@ rt::Description HeatCalculator::heard() {
                 {"Text3", "Temperatura final, en grados Celsius"},
                 {"Text4", "Temperatura inicial, en grados Celsius"},
                 {"Text5", "Energía cedida o captada, en julios"},
-                {"Image1", "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1"},
+                {"Image1", "Fórmula: q igual a c por m por, entre paréntesis, t2 menos t1"},
             },
-        .opening = u"Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1."_s,
+        .opening = u"Fórmula: q igual a c por m por, entre paréntesis, t2 menos t1."_s,
         .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s},
         .watches =
             {

@@ -37,8 +37,8 @@ rt::FormDesign HeatFactorsPage::design() {
                       "diferencia de temperaturas.")
                     .font(Sans, 9.75),
                 Label("Label7", 120, 600, 6975, 495,
-                      "1 -  La cantidad de calor suministrada por un cuerpo a otro  es directamente "
-                      "proporcional al tiempo de calentamiento.")
+                      "1 -  Con un calefactor de potencia constante, la cantidad de energía transferida en "
+                      "forma de calor es directamente proporcional al tiempo de calentamiento.")
                     .font(Sans, 9.75),
             },
     };

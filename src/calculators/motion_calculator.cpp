@@ -35,7 +35,7 @@ rt::FormDesign MotionCalculator::design() {
                     .onClick(&MotionCalculator::explain),
                 TextBox("Text7", 5040, 3240, 1935, 405).locked().font(Sans, 8.25).labelledBy("Label4"),
                 Timer("Timer2", 1500).onTimer(&MotionCalculator::positionTick),
-                Frame("Frame2", 4080, 1680, 3255, 1215, "Incremento de tiempo  (Δt)").font(Sans, 8.25),
+                Frame("Frame2", 4080, 1680, 3255, 1215, "Incremento de tiempo (Δt)").font(Sans, 8.25),
                 TextBox("text6", 1320, 720, 975, 375).font(Sans, 8.25).in("Frame2").labelledBy("Label7"),
                 TextBox("text5", 1320, 240, 975, 375).font(Sans, 8.25).in("Frame2").labelledBy("Label6"),
                 Label("Label30", 2400, 720, 150, 405, "s").autoSize().font(Serif, 18).in("Frame2"),
@@ -94,11 +94,11 @@ rt::FormDesign MotionCalculator::design() {
                 Label("Label2", 240, 2760, 735, 495, "Velocidad inicial").transparent().font(Sans, 8.25),
                 Image("Image1", 4080, 960, 2760, 465)
                     .picture(":/formula_accelerated_motion.svg",
-                             "fórmula: x igual a x cero más v cero por incremento de t "
+                             "fórmula: X igual a X cero más V cero por incremento de t "
                              "más un medio de a por incremento de t al cuadrado"),
                 Label("Label1", 240, 120, 7215, 495,
                       "          Un movimiento es rectilíneo y uniformemente variado cuando avanza en línea "
-                      "recta y con una aceleración constante. ")
+                      "recta y con una aceleración constante. En caída libre, X crece hacia abajo.")
                     .transparent()
                     .font(Sans, 9.75),
             },
@@ -133,7 +133,7 @@ rt::Description MotionCalculator::heard() {
                 {"Text12", "Ecuación del movimiento"},
             },
         .opening =
-            u"Fórmula: x igual a x cero más v cero por incremento de t, más un medio de a por incremento de "
+            u"Fórmula: X igual a X cero más V cero por incremento de t, más un medio de a por incremento de "
             "t al cuadrado."_s,
         .tabOrder = {u"Check1"_s, u"Check2"_s, u"Check3"_s, u"Check4"_s, u"text2"_s, u"text3"_s, u"text4"_s,
                      u"text5"_s, u"text6"_s, u"Text7"_s, u"text1"_s, u"Text12"_s, u"Command1"_s,
@@ -159,7 +159,9 @@ rt::Description MotionCalculator::heard() {
                                                        f.initialAbscissa.text(), f.initialVelocity.text(),
                                                        f.acceleration.text(), f.initialTime.text());
                                                }),
-                Option("Check1", "Caída libre: aceleración fijada en 9,8 metros por segundo al cuadrado.",
+                Option("Check1",
+                       "Caída libre: aceleración fijada en 9,8 metros por segundo al cuadrado; X crece hacia "
+                       "abajo, desde el punto de partida.",
                        "Aceleración de nuevo editable."),
                 Option("Check2", "Sin velocidad inicial: velocidad inicial fijada en 0.",
                        "Velocidad inicial de nuevo editable."),
@@ -226,7 +228,7 @@ QString MotionCalculator::spokenEquation(const QString& initialAbscissa, const Q
                                                 : QStringLiteral("t menos ") + rt::spokenNumber(initialTime);
     const QString half = rt::spokenNumber(acceleration) + QStringLiteral(" medios por ") + elapsed +
                          QStringLiteral(" al cuadrado");
-    QString words = QStringLiteral("x igual a ");
+    QString words = QStringLiteral("X igual a ");
     if (initialAbscissa != zero)
         words += rt::spokenNumber(initialAbscissa) + QStringLiteral(" más ");
     if (initialVelocity != zero)

@@ -35,9 +35,10 @@ rt::FormDesign PressureCalculator::design() {
                 Label("Label6", 3360, 1620, 255, 255, "m²").autoSize().transparent().font(Sans, 9.75),
                 Label("Label7", 3480, 2220, 240, 255, "Pa").autoSize().transparent().font(Sans, 9.75),
                 Label("Label4", 240, 120, 4335, 495,
-                      "         Presión es la fuerza ejercida sobre cada unidad de superficie")
+                      "         La presión es la fuerza (perpendicular) ejercida sobre cada unidad de "
+                      "superficie.")
                     .font(Sans, 9.75),
-                Label("Label3", 120, 2280, 1455, 375, "Presión Final").font(Sans, 12),
+                Label("Label3", 120, 2280, 1455, 375, "Presión").font(Sans, 12),
                 Label("Label2", 120, 1560, 1215, 375, "Superficie").font(Sans, 12),
                 Label("Label1", 360, 960, 975, 375, "Fuerza").font(Sans, 12),
             },
@@ -53,9 +54,9 @@ rt::Description heard() {
                 {"Text1", "Fuerza, en newtons"},
                 {"Text2", "Superficie, en metros cuadrados"},
                 {"Text3", "Presión, en pascales"},
-                {"Image1", "Fórmula: P igual a F dividido entre S"},
+                {"Image1", "Fórmula: p igual a F dividido entre S"},
             },
-        .opening = u"Fórmula: P igual a F dividido entre S."_s,
+        .opening = u"Fórmula: p igual a F dividido entre S."_s,
         .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s},
         .watches =
             {

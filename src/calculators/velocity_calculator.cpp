@@ -35,7 +35,7 @@ rt::FormDesign VelocityCalculator::design() {
                 TextBox("Text2", 1800, 1560, 1455, 375).labelledBy("Label3"),
                 TextBox("Text1", 720, 720, 1455, 375).labelledBy("Label2"),
                 Image("Image1", 3000, 720, 2310, 585)
-                    .picture(":/formula_velocity.svg", "fórmula V = Vo + a.Δt"),
+                    .picture(":/formula_velocity.svg", "fórmula V = V₀ + a.Δt"),
                 // The exponent of the acceleration unit: Label6 and Label10 read m/s².
                 Label("Label10", 3840, 1560, 135, 255, "2"),
                 Label("Label9", 5760, 2160, 450, 360, "m/s").autoSize().font(Sans, 13.5),
@@ -45,10 +45,10 @@ rt::FormDesign VelocityCalculator::design() {
                 Label("Label5", 2280, 720, 495, 375, "m/s").font(Sans, 13.5),
                 Label("Label4", 360, 2160, 930, 360, "tiempo:").autoSize().font(Sans, 13.5),
                 Label("Label3", 120, 1560, 1545, 360, "aceleración:").autoSize().font(Sans, 13.5),
-                Label("Label2", 240, 720, 435, 360, "Vo:").autoSize().font(Sans, 13.5),
+                Label("Label2", 240, 720, 435, 360, "V₀:").autoSize().font(Sans, 13.5),
                 Label("Label1", 120, 0, 6615, 495,
-                      "        La velocidad media entre dos instantes dados  es el desplazamiento realizado "
-                      "por el móvil entre dichos instantes dividido por el tiempo")
+                      "        En un movimiento uniformemente acelerado, la velocidad final es la velocidad "
+                      "inicial más la aceleración por el tiempo transcurrido.")
                     .font(Sans, 9.75),
             },
     };

@@ -35,7 +35,7 @@ rt::FormDesign WeightCalculator::design() {
                 Image("Image1", 2880, 1800, 1305, 420).picture(":/formula_weight.svg", "fórmula P = m x g"),
                 Label("Label2", 2400, 1080, 375, 375, "kg").font(Sans, 9.75),
                 Label("Label4", 120, 120, 3975, 495,
-                      "      El Peso es la fuerza con la cual la Tierra atrae a un cuerpo que está situado "
+                      "      El peso es la fuerza con la cual la Tierra atrae a un cuerpo que está situado "
                       "sobre su superficie."),
                 Label("Label3", 120, 1560, 1095, 615, "Peso resultante").font(Sans, 12),
                 Label("Label1", 240, 960, 975, 375, "Masa").font(Sans, 12),

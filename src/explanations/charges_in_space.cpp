@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 namespace {
 // The page's closing paragraph, shown at the end and then told.
 constexpr const char* closingParagraph =
-    "En el esquema que acabas de observar, puedes ver el efecto que conlleva a que varias cargas se "
-    "rechacen entre ellas, como consecuencia de que tienen la misma carga (positiva).";
+    "En el esquema que acabas de observar, puedes ver el efecto por el que varias cargas se repelen "
+    "entre ellas, como consecuencia de que son cargas del mismo signo (positivo).";
 } // namespace
 
 rt::FormDesign ChargesInSpace::design() {

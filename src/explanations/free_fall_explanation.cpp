@@ -12,19 +12,22 @@ rt::FormDesign FreeFallExplanation::design() {
         .name = u"Form12"_s,
         .caption = u"Explicación de la caída libre de los cuerpos"_s,
         .width = 5910,
-        .height = 4815,
+        // 240 twips taller than the text once needed: its sixth line, below it the buttons.
+        .height = 5055,
         .border = BorderStyle::FixedDialog,
         .controls =
             {
                 Frame("Frame1", 120, 120, 5655, 2655),
-                Label("Label3", 120, 2880, 5685, 1215,
-                      "       En la caída libre de un cuerpo, también se aplican los mismos factores que en "
-                      "otro movimiento acelerado, con la salvedad de la aceleración, que es la misma y se le "
-                      "denomina gravedad, y es debida a la fuerza con la cual la Tierra atrae a sí todos los "
-                      "cuerpos situados en su superficie.")
+                Label(
+                    "Label3", 120, 2880, 5685, 1455,
+                    "       En la caída libre de un cuerpo se aplican los mismos factores que en otro "
+                    "movimiento acelerado, con la salvedad de la aceleración, que es la misma para todos "
+                    "los cuerpos, se llama aceleración de la gravedad y es debida a la fuerza con la que la "
+                    "Tierra atrae a los cuerpos situados cerca de su superficie. Aquí X crece hacia abajo, "
+                    "desde el punto de partida.")
                     .font(Sans, 9.75),
-                CommandButton("Command1", 840, 4200, 1455, 495, "Volver").onClick(&FreeFallExplanation::back),
-                CommandButton("Command2", 3600, 4200, 1455, 495, "Repetir")
+                CommandButton("Command1", 840, 4440, 1455, 495, "Volver").onClick(&FreeFallExplanation::back),
+                CommandButton("Command2", 3600, 4440, 1455, 495, "Repetir")
                     .onClick(&FreeFallExplanation::repeat),
 
                 // The scene. The floor strip is a windowed control: the snowflake passes behind
@@ -61,7 +64,8 @@ rt::FormDesign FreeFallExplanation::design() {
 // What a screen reader hears, beside the design.
 rt::Description FreeFallExplanation::heard() {
     return Animation<FreeFallExplanation>(
-        "Escena: el suelo, abajo; a la izquierda, la altura X; a la derecha, una flecha hacia abajo: "
+        "Escena: el suelo, abajo; a la izquierda, X, que crece hacia abajo desde el punto de partida; a "
+        "la derecha, una flecha hacia abajo: "
         "la aceleración de la gravedad.",
         "Un cuerpo, arriba, empieza a caer.",
         {
@@ -71,7 +75,7 @@ rt::Description FreeFallExplanation::heard() {
             {[](const FreeFallExplanation& f) { return f.landed.visible(); },
              "El cuerpo ha llegado al suelo. Fin de la animación."},
         },
-        {{"Label1", "altura X"}, {"Label2", "Aceleración, la gravedad"}});
+        {{"Label1", "X, hacia abajo desde el punto de partida"}, {"Label2", "Aceleración, la gravedad"}});
 }
 
 FreeFallExplanation::FreeFallExplanation() : Explanation(design(), heard()) {}

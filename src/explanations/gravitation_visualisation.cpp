@@ -10,7 +10,7 @@ rt::FormDesign GravitationVisualisation::design() {
     using namespace rt::design;
     return {
         .name = u"Form22"_s,
-        .caption = u"Visualización de la Ley de Newton"_s,
+        .caption = u"Visualización de la ley de Newton"_s,
         .width = 7305,
         .height = 4140,
         .border = BorderStyle::FixedDialog,
@@ -21,11 +21,11 @@ rt::FormDesign GravitationVisualisation::design() {
                     .font(Sans, 9.75),
                 Image("Image4", 4800, 120, 2190, 855)
                     .picture(":/formula_gravitation.svg", "fórmula F = G (m x m') / d²"),
-                Image("Image2", 720, 1560, 480, 480).picture(":/globe_earth.svg", "masa M: la Tierra"),
+                Image("Image2", 720, 1560, 480, 480).picture(":/globe_earth.svg", "masa m: la Tierra"),
                 Image("Image1", 6000, 1560, 480, 480)
-                    .picture(":/planet_red_blue.svg", "masa M': un planeta rojo y azul"),
-                Label("Label5", 480, 1320, 240, 360, "M").autoSize().transparent().font(Sans, 13.5),
-                Label("Label4", 6480, 1320, 375, 360, "M'").autoSize().transparent().font(Sans, 13.5),
+                    .picture(":/planet_red_blue.svg", "masa m': un planeta rojo y azul"),
+                Label("Label5", 480, 1320, 240, 360, "m").autoSize().transparent().font(Sans, 13.5),
+                Label("Label4", 6480, 1320, 375, 360, "m'").autoSize().transparent().font(Sans, 13.5),
                 Line("Line11", 1200, 1320, 3360, 1320).hidden(),
                 Line("Line12", 3840, 1320, 6000, 1320).hidden(),
                 Line("Line14", 1080, 1440, 1200, 1320).hidden(),
@@ -45,7 +45,7 @@ rt::FormDesign GravitationVisualisation::design() {
                 Line("Line6", 4080, 1800, 4200, 1800).hidden(),
                 Label("Label7", 240, 2520, 6735, 735,
                       "         La fuerza de atracción de la figura es directamente proporcional al producto "
-                      "de las masas (M y M'), e inversamente proporcional al cuadrado de la distancia que "
+                      "de las masas (m y m'), e inversamente proporcional al cuadrado de la distancia que "
                       "las separa (d).")
                     .font(Sans, 9.75),
                 CommandButton("Command1", 1800, 3480, 1215, 495, "Volver")
@@ -71,18 +71,18 @@ rt::FormDesign GravitationVisualisation::design() {
 // steps and stop touching (the Earth's right edge at 3600, the planet's left edge there too).
 rt::Description GravitationVisualisation::heard() {
     return Animation<GravitationVisualisation>(
-        {}, "Escena: dos masas separadas: la Tierra, M, a la izquierda, y un planeta, M prima, a la derecha.",
+        {}, "Escena: dos masas separadas: la Tierra, m, a la izquierda, y un planeta, m prima, a la derecha.",
         {
             {[](const GravitationVisualisation& f) { return f.moving.left() < 6000; },
-             "Escena: dos masas, la Tierra, M, y un planeta, M prima, se acercan una a otra.", false},
+             "Escena: dos masas, la Tierra, m, y un planeta, m prima, se acercan una a otra.", false},
             {[](const GravitationVisualisation& f) { return f.distance.visible(); },
-             "Las masas se han acercado hasta tocarse. La fuerza F sobre M apunta a la derecha y la "
-             "fuerza F prima sobre M prima a la izquierda: las masas se atraen."},
+             "Las masas se han acercado hasta tocarse. La fuerza F sobre m apunta a la derecha y la "
+             "fuerza F prima sobre m prima a la izquierda: las masas se atraen."},
         },
         {
             {"Image4", "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"},
-            {"Image1", "masa M prima: un planeta rojo y azul"},
-            {"Label4", "M prima"},
+            {"Image1", "masa m prima: un planeta rojo y azul"},
+            {"Label4", "m prima"},
             {"Label1", "F prima"},
             {"Label3", "distancia d"},
         });

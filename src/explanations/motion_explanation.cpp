@@ -20,15 +20,13 @@ rt::FormDesign MotionExplanation::design() {
         .controls =
             {
                 Frame("Frame1", 0, 0, 7335, 3375, "Esquema de movimiento rectilíneo uniformemente variado"),
-                Label(
-                    "Label1", 120, 3480, 7095, 1965,
-                    "          En una aceleración de frenado, llamada deceleración, la aceleración es "
-                    "negativa, ya que la velocidad disminuye en vez de aumentar, y reduce la velocidad del "
-                    "móvil en vez de aumentarla. En la figura podemos observar algunos elementos que "
-                    "debemos tener en cuenta a la hora de estudiar un movimiento rectilíneo y uniformemente "
-                    "acelerado; faltaría el tiempo inicial y el tiempo final, que serían el tiempo que "
-                    "llevaría el móvil desplazándose antes de estudiar su movimiento, y el tiempo que "
-                    "transcurre desde que el movimiento del móvil comienza a ser estudiado.")
+                Label("Label1", 120, 3480, 7095, 1965,
+                      "          En una aceleración de frenado, llamada deceleración, la aceleración es "
+                      "negativa, ya que reduce la velocidad del móvil en vez de aumentarla. En la figura "
+                      "podemos observar algunos elementos que debemos tener en cuenta a la hora de estudiar "
+                      "un movimiento rectilíneo y uniformemente acelerado; faltarían el tiempo inicial (t₀) "
+                      "y el tiempo final (t), que son las lecturas del reloj en los instantes en que empieza "
+                      "y termina el intervalo estudiado: el tiempo transcurrido es Δt = t − t₀.")
                     .font(Sans, 9.75),
                 CommandButton("Command1", 480, 5550, 1575, 495, "Volver")
                     .onClick(&MotionExplanation::stopAndBack),
@@ -86,14 +84,14 @@ rt::FormDesign MotionExplanation::design() {
                 Line("Line15", 2880, 360, 2640, 480).in("Frame1"),
                 Line("Line16", 2880, 600, 2640, 480).in("Frame1"),
 
-                Label("Label7", 2880, 240, 2070, 240, "Aceleración  (negativa)")
+                Label("Label7", 2880, 240, 2070, 240, "Aceleración (negativa)")
                     .autoSize()
                     .font(Sans, 9.75)
                     .in("Frame1"),
-                Label("Label2", 840, 2040, 300, 300, "Xo").autoSize().font(Sans, 12).in("Frame1"),
+                Label("Label2", 840, 2040, 300, 300, "X₀").autoSize().font(Sans, 12).in("Frame1"),
                 Label("Label3", 3480, 2040, 165, 300, "X").autoSize().font(Sans, 12).in("Frame1"),
-                Label("Label5", 720, 2880, 1215, 195, "Inicio de trayecto").autoSize().in("Frame1"),
-                Label("Label6", 5640, 2880, 1095, 255, "Fin de trayecto").in("Frame1"),
+                Label("Label5", 720, 2880, 1215, 195, "Inicio del trayecto").autoSize().in("Frame1"),
+                Label("Label6", 5640, 2880, 1215, 255, "Fin del trayecto").in("Frame1"),
 
                 // The storyboard: the car slows down in four steps.
                 Storyboard("t1", 75, true, {Move("i1", 50)}).in("Frame1"),

@@ -20,14 +20,13 @@ rt::FormDesign VelocityExample::design() {
             {
                 Frame("Frame1", 120, 120, 7095, 2535),
                 Label("Label1", 240, 2760, 6855, 1455,
-                      "           Podemos decir que la velocidad es el espacio que se recorre entre dos "
-                      "instantes dados dividido por el tiempo transcurrido, y en la figura se puede ver cómo "
-                      "la nube tiene una velocidad "
-                      "negativa porque se dirige en sentido izquierdo, sentido al cual se le adjudica por "
-                      "acuerdo velocidad negativa, dejándole velocidad positiva al movimiento hacia la "
-                      "derecha. Pero no hay que confundir la velocidad con la Rapidez, la Rapidez es el "
-                      "valor absoluto de la velocidad, y en la figura el coche y la nube poseen una "
-                      "Rapidez de 25 m/s, mientras que su velocidad es inversa."),
+                      "           Podemos decir que la velocidad es el desplazamiento entre dos instantes "
+                      "dados dividido por el tiempo transcurrido, y en la figura se puede ver cómo la nube "
+                      "tiene una velocidad negativa porque se dirige hacia la izquierda, sentido al cual se "
+                      "le adjudica por convenio velocidad negativa, dejándole velocidad positiva al "
+                      "movimiento hacia la derecha. Pero no hay que confundir la velocidad con la rapidez: "
+                      "la rapidez es el valor absoluto de la velocidad, y en la figura el coche y la nube "
+                      "poseen una rapidez de 25 m/s, mientras que sus velocidades son opuestas."),
                 CommandButton("Command1", 960, 4320, 1695, 495, "Volver").onClick(&VelocityExample::back),
                 CommandButton("Command2", 4320, 4320, 1815, 495, "Repetir").onClick(&VelocityExample::repeat),
 

@@ -19,7 +19,7 @@ rt::FormDesign WeightExplanation::design() {
             {
                 Label("Label1", 120, 120, 4335, 1215,
                       "          En la figura se puede observar cómo la Tierra ejerce sobre nosotros y todos "
-                      "los cuerpos que estén dentro de su atmósfera una fuerza hacia abajo, debida a la "
+                      "los cuerpos que estén cerca de su superficie una fuerza hacia abajo, debida a la "
                       "gravedad (g), cuyo valor es 9,8 m/s² (9,8 N por cada kilogramo).")
                     .font(Sans, 9.75),
                 Label("Label2", 240, 1680, 1155, 195, "masa = 2000 kg").autoSize(),

@@ -22,7 +22,7 @@ rt::FormDesign AboutPage::design() {
                 Label("Label1", 360, 120, 3870, 555, "Kinetra 1.0").autoSize().transparent().font(Sans, 24),
                 // The twelve blanks push the name onto the second line.
                 Label("Label2", 720, 840, 3375, 495,
-                      "Este programa ha sido realizado por            Equipo de Kinetra")
+                      "Este programa ha sido realizado por            el Equipo de Kinetra")
                     .font(Sans, 9.75),
                 Image("Image1", 120, 960, 480, 480).picture(":/light_bulb.svg", "bombilla amarilla"),
                 Image("Image2", 3600, 1560, 480, 480)

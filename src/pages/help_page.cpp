@@ -10,13 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "n E+y" explained, with its quotes around the letters.
+// How a number is written: the decimal comma, no thousands, and "n E+y" explained, with its
+// quotes around the letters.
 const char* const exponentText =
-    "        En algunos resultados extensos, puede darse el caso de que al final del mismo aparezca una "
-    "expresión similar a la figura; esta expresión no tiene otro significado más que siendo \"n\" el "
-    "resultado, \"E\" indica que el número \"n\" está multiplicado por 10, y 10 está elevado potencialmente "
-    "a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  indica que el número 2345 está "
-    "multiplicado por 10 elevado a +12  (que es 12).";
+    "        Los números se escriben con coma decimal (la tecla \".\" también escribe la coma) y sin "
+    "separar los miles: al teclear 1.000 se escribe 1,000, que es 1, no mil. Los resultados muy grandes o "
+    "muy pequeños se muestran como en la figura: \"n\" es un número y \"E+y\" indica que está "
+    "multiplicado por 10 elevado a \"y\" (con el signo que se indique). Por ejemplo, 2345E+12 es 2345 "
+    "multiplicado por 10 elevado a 12. Los datos también se pueden escribir así.";
 
 } // namespace
 
@@ -24,7 +25,7 @@ rt::FormDesign HelpPage::design() {
     using namespace rt::design;
     return {
         .name = u"Form25"_s,
-        .caption = u"Ayuda General"_s,
+        .caption = u"Ayuda general"_s,
         .width = 6570,
         .height = 4410,
         .border = BorderStyle::FixedDialog,
@@ -35,7 +36,7 @@ rt::FormDesign HelpPage::design() {
                 ClearButton("Command1", 240, 240).disabled(),
                 Label("Label1", 960, 240, 5415, 615,
                       "        Este botón está presente en todas las fórmulas y es el encargado de borrar "
-                      "todos los datos de los elementos de la fórmula que el usuario puede introducir"),
+                      "todos los datos de los elementos de la fórmula que el usuario puede introducir."),
                 Line("Line1", 360, 1080, 6240, 1080),
                 Label("Label2", 120, 1560, 735, 360, "n E+y").autoSize().font(Sans, 13.5),
                 // Seven lines in the 8.25-point face: 1365 high, so that the last one shows.
@@ -47,9 +48,9 @@ rt::FormDesign HelpPage::design() {
                 Label("Label7", 5520, 2400, 180, 195, "12").autoSize().transparent(),
                 Line("Line2", 360, 2880, 6240, 2880),
                 Label("Label8", 960, 3000, 5535, 855,
-                      "        Debes recordar que todos los datos deben ser introducidos en el sistema "
-                      "internacional  de medida, no pudiendo mezclar en una ecuación metros con kilómetros, "
-                      "m/s con km/h, etc... La medida que debes aplicar se muestra al final de cada campo "
+                      "        Debes recordar que todos los datos deben ser introducidos en el Sistema "
+                      "Internacional de Unidades, no pudiendo mezclar en una ecuación metros con kilómetros, "
+                      "m/s con km/h, etc. La unidad que debes aplicar se muestra al final de cada campo "
                       "donde se introduce el dato."),
                 // A calculator's field with its unit circled and pointed at.
                 TextBox("Text1", 120, 4080, 855, 285).disabled().named("Ejemplo de campo"),

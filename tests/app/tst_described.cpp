@@ -70,13 +70,13 @@ private Q_SLOTS:
             QTest::newRow(form) << formIndex(form) << expected;
         };
         row("Form23",
-            {"window||Kinetra 1.0, para Windows 95. Este programa ha sido desarrollado por el Equipo de "
+            {"window||Kinetra 1.0, física elemental. Este programa ha sido desarrollado por el Equipo de "
              "Kinetra.",
              "Image1|la Tierra vista desde el espacio"});
-        row("Form1", {"Command5|M.R.U.A|Movimiento rectilíneo uniformemente acelerado",
+        row("Form1", {"Command5|M.R.U.A.|Movimiento rectilíneo uniformemente acelerado",
                       "Command11|Menú de autor, ayuda y acerca de", "mnu2|Autor, Ayuda y Acerca de"});
         row("Form2", {"Text1|Fuerza, en newtons", "Text2|Superficie, en metros cuadrados",
-                      "Text3|Presión, en pascales", "Image1|Fórmula: P igual a F dividido entre S",
+                      "Text3|Presión, en pascales", "Image1|Fórmula: p igual a F dividido entre S",
                       "Command2|Borrar datos"});
         row("Form3",
             {"Text1|Masa, en kilogramos", "Label1|Masa, en kilogramos", "Text2|Peso resultante, en newtons",
@@ -95,7 +95,7 @@ private Q_SLOTS:
              "Text2|Calor específico, en julios por kilogramo y grado Celsius",
              "Text3|Temperatura final, en grados Celsius", "Text4|Temperatura inicial, en grados Celsius",
              "Text5|Energía cedida o captada, en julios", "Combo1|Material",
-             "Image1|Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1"});
+             "Image1|Fórmula: q igual a c por m por, entre paréntesis, t2 menos t1"});
         row("Form7", {"Command1|Volver"});
         row("Form8",
             {"Check1|Caída libre", "text2|Velocidad inicial, en metros por segundo",
@@ -108,7 +108,7 @@ private Q_SLOTS:
             {"Image3|Un coche de 2000 kilogramos sobre el suelo; una flecha hacia abajo: su peso, P igual a "
              "19600 newtons.",
              "Image2|Fórmula: P igual a m por g", "Label4|P igual a 19600 newtons"});
-        row("Form12", {"Label1|altura X", "Label2|Aceleración, la gravedad"});
+        row("Form12", {"Label1|X, hacia abajo desde el punto de partida", "Label2|Aceleración, la gravedad"});
         row("Form13", {"Text1|Velocidad inicial, en metros por segundo",
                        "Text2|Aceleración, en metros por segundo al cuadrado", "Text3|Tiempo, en segundos",
                        "Text4|Velocidad final, en metros por segundo",
@@ -123,7 +123,7 @@ private Q_SLOTS:
         row("Form21", {"Text1|Primera masa, en kilogramos", "Text2|Segunda masa, en kilogramos",
                        "Text3|Distancia, en metros", "Text4|Fuerza resultante, en newtons",
                        "Image1|Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"});
-        row("Form22", {"Image1|masa M prima: un planeta rojo y azul", "Label4|M prima", "Label1|F prima",
+        row("Form22", {"Image1|masa m prima: un planeta rojo y azul", "Label4|m prima", "Label1|F prima",
                        "Image4|Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"});
         row("Form24",
             {"window||Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
@@ -160,7 +160,7 @@ private Q_SLOTS:
                "cuadrado.";
         QTest::newRow("Velocidad") << formIndex("Form13")
                                    << "Fórmula: V igual a V cero más a por incremento de t.";
-        QTest::newRow("Presión") << formIndex("Form2") << "Fórmula: P igual a F dividido entre S.";
+        QTest::newRow("Presión") << formIndex("Form2") << "Fórmula: p igual a F dividido entre S.";
         QTest::newRow("Coulomb")
             << formIndex("Form4")
             << "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado, con K "
@@ -170,10 +170,10 @@ private Q_SLOTS:
             << "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado, con G igual "
                "a 6,67 por 10 elevado a menos 11.";
         QTest::newRow("Calor") << formIndex("Form6")
-                               << "Fórmula: Q igual a c por m por, entre paréntesis, t2 menos t1.";
+                               << "Fórmula: q igual a c por m por, entre paréntesis, t2 menos t1.";
         QTest::newRow("M.R.U.A.")
             << formIndex("Form8")
-            << "Fórmula: x igual a x cero más v cero por incremento de t, más un medio de a por "
+            << "Fórmula: X igual a X cero más V cero por incremento de t, más un medio de a por "
                "incremento de t al cuadrado.";
     }
     void formulaWhenOpened() {
@@ -224,11 +224,11 @@ private Q_SLOTS:
         // 5 + 3 x 2 + 9,8 / 2 x 2² = 30,6 m; the equation is told with it.
         QTest::newRow("motion")
             << formIndex("Form8") << QStringList{"text2=3", "text3=5", "text4=9,8", "text5=1", "text6=3"}
-            << "Posición alcanzada: 30,6 metros, es decir, 0,0306 kilómetros. x igual a 5 más 3 "
+            << "Posición alcanzada: 30,6 metros, es decir, 0,0306 kilómetros. X igual a 5 más 3 "
                "por t menos 1, más 9,8 medios por t menos 1 al cuadrado.";
         QTest::newRow("motion, from rest at the origin")
             << formIndex("Form8") << QStringList{"text2=0", "text3=0", "text4=2", "text5=0", "text6=3"}
-            << "Posición alcanzada: 9 metros, es decir, 0,009 kilómetros. x igual a 2 medios por t al "
+            << "Posición alcanzada: 9 metros, es decir, 0,009 kilómetros. X igual a 2 medios por t al "
                "cuadrado.";
     }
     void results() {
@@ -360,7 +360,8 @@ private Q_SLOTS:
         QVERIFY(test::click(motion, "Caída libre"));
         session->advance(1045);
         QCOMPARE(heard(),
-                 QStringList{"Caída libre: aceleración fijada en 9,8 metros por segundo al cuadrado."});
+                 QStringList{"Caída libre: aceleración fijada en 9,8 metros por segundo al cuadrado; X crece "
+                             "hacia abajo, desde el punto de partida."});
         // The fixed field stays in the focus order, read-only, so that its value is heard.
         QWidget* acceleration = motion.textBox("text4").widget();
         QCOMPARE(motion.textBox("text3").widget()->nextInFocusChain(), acceleration);
@@ -469,13 +470,13 @@ private Q_SLOTS:
                                        "izquierda, Q2 arriba a la derecha, "
                                        "Q3 abajo a la izquierda y Q4 abajo a la derecha. En el esquema que "
                                        "acabas de observar, puedes ver el "
-                                       "efecto que conlleva a que varias cargas se rechacen entre ellas, "
-                                       "como consecuencia de que tienen "
-                                       "la misma carga (positiva).";
+                                       "efecto por el que varias cargas se repelen entre ellas, "
+                                       "como consecuencia de que son cargas "
+                                       "del mismo signo (positivo).";
         QTest::newRow("newton, end") << formIndex("Form22") << 4510
-                                     << "Las masas se han acercado hasta tocarse. La fuerza F sobre M apunta "
+                                     << "Las masas se han acercado hasta tocarse. La fuerza F sobre m apunta "
                                         "a la derecha y la fuerza F prima "
-                                        "sobre M prima a la izquierda: las masas se atraen.";
+                                        "sobre m prima a la izquierda: las masas se atraen.";
     }
     void animationPhases() {
         QFETCH(int, form);
@@ -517,10 +518,10 @@ private Q_SLOTS:
                "izquierda y Q prima hacia la derecha.";
         QTest::newRow("newton, mid-way")
             << formIndex("Form22") << 2000
-            << "Escena: dos masas, la Tierra, M, y un planeta, M prima, se acercan una a otra.";
+            << "Escena: dos masas, la Tierra, m, y un planeta, m prima, se acercan una a otra.";
         const QString ground =
-            "Escena: el suelo, abajo; a la izquierda, la altura X; a la derecha, una flecha hacia "
-            "abajo: la aceleración de la gravedad.";
+            "Escena: el suelo, abajo; a la izquierda, X, que crece hacia abajo desde el punto de partida; "
+            "a la derecha, una flecha hacia abajo: la aceleración de la gravedad.";
         QTest::newRow("free fall, start")
             << formIndex("Form12") << 0 << ground + " Un cuerpo, arriba, empieza a caer.";
         QTest::newRow("free fall, at rest")

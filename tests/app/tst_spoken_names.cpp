@@ -82,7 +82,7 @@ private Q_SLOTS:
         row("Form3", "Explicación del peso", "Form11");
         row("Form13", "Ejemplo de velocidad", "Form16");
         row("Form4", "Visualización de la ley de Coulomb", "Form14");
-        row("Form21", "Visualización de la Ley de Newton", "Form22");
+        row("Form21", "Visualización de la ley de Newton", "Form22");
         row("Form8", "Explicación del movimiento rectilíneo y uniformemente variado", "Form10");
     }
     void questionMarksAreHeardByWhatTheyOpen() {

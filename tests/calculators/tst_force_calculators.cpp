@@ -29,8 +29,8 @@ struct Sheet {
 };
 
 Sheet sheet(Law law) {
-    return law == Law::Coulomb ? Sheet{"1ª Carga", "2ª Carga", 1540, "9000000000"}
-                               : Sheet{"1ª Masa", "2ª Masa", 1045, "6,67E-11"};
+    return law == Law::Coulomb ? Sheet{"1.ª carga", "2.ª carga", 1540, "9000000000"}
+                               : Sheet{"1.ª masa", "2.ª masa", 1045, "6,67E-11"};
 }
 
 const char* lawName(Law law) {
@@ -250,8 +250,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QMessageBox::Icon>("icon");
-        const QString charges = "Debe existir una distancia entre las cargas";
-        const QString masses = "Debe existir una distancia entre las masas";
+        const QString charges = "Debe existir una distancia entre las cargas.";
+        const QString masses = "Debe existir una distancia entre las masas.";
         QTest::newRow("Coulomb, distancia cero")
             << Law::Coulomb << u"1"_s << u"0"_s << charges << u"Kinetra  1.0"_s << QMessageBox::NoIcon;
         QTest::newRow("Coulomb, distancia negativa")
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("visualisation");
         QTest::newRow("Coulomb") << Law::Coulomb << u"Visualización de la ley de Coulomb"_s << u"Form14"_s;
-        QTest::newRow("gravitación") << Law::Gravitation << u"Visualización de la Ley de Newton"_s
+        QTest::newRow("gravitación") << Law::Gravitation << u"Visualización de la ley de Newton"_s
                                      << u"Form22"_s;
     }
     void explanation() {
@@ -415,7 +415,7 @@ private Q_SLOTS:
         session->advance(interval);
         QVERIFY(test::type(form, "Distancia", "0"));
         QVERIFY(test::click(form, law == Law::Coulomb ? "Visualización de la ley de Coulomb"
-                                                      : "Visualización de la Ley de Newton"));
+                                                      : "Visualización de la ley de Newton"));
         rt::Form* visualisation = session->top();
         QVERIFY(visualisation != &form);
         session->advance(5 * interval);

@@ -30,7 +30,7 @@ class PressureCalculatorTest : public QObject {
     // Types the three fields, as a student does, then leaves the last one with Tab.
     [[nodiscard]] bool fill(const QString& force, const QString& surface, const QString& pressure) {
         if (!(test::type(*form, "Fuerza", force) && test::type(*form, "Superficie", surface) &&
-              test::type(*form, "Presión Final", pressure)))
+              test::type(*form, "Presión", pressure)))
             return false;
         test::pressKey(Qt::Key_Tab);
         return true;
@@ -129,14 +129,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("after");
         QTest::newRow("a tick between two keys of one value")
-            << QStringList{"Superficie:4", "Presión Final:2", "tick", "Presión Final+,5", "tick"}
+            << QStringList{"Superficie:4", "Presión:2", "tick", "Presión+,5", "tick"}
             << QStringList{"10", "4", "2,5"};
         QTest::newRow("a corrected pressure moves the surface")
-            << QStringList{"Fuerza:1000", "Presión Final:200", "tab", "tick", "Presión Final:250", "tab",
-                           "tick"}
+            << QStringList{"Fuerza:1000", "Presión:200", "tab", "tick", "Presión:250", "tab", "tick"}
             << QStringList{"1000", "4", "250"};
         QTest::newRow("a corrected surface moves the force")
-            << QStringList{"Superficie:4", "Presión Final:2", "tab", "tick", "Superficie:5", "tab", "tick"}
+            << QStringList{"Superficie:4", "Presión:2", "tab", "tick", "Superficie:5", "tab", "tick"}
             << QStringList{"10", "5", "2"};
         QTest::newRow("a corrected force moves the pressure")
             << QStringList{"Fuerza:100", "Superficie:2", "tab", "tick", "Fuerza:300", "tick"}
@@ -149,17 +148,17 @@ private Q_SLOTS:
                            "Superficie:", "tick",         "Superficie+5", "tick"}
             << QStringList{"100", "5", "20"};
         QTest::newRow("the answer typed over: all three the student's")
-            << QStringList{"Fuerza:10", "Superficie:4", "tab", "tick", "Presión Final:3", "tick", "tick"}
+            << QStringList{"Fuerza:10", "Superficie:4", "tab", "tick", "Presión:3", "tick", "tick"}
             << QStringList{"10", "4", "3"};
         QTest::newRow("then one erased and left: solved")
-            << QStringList{"Fuerza:10",       "Superficie:4", "tab", "tick",
-                           "Presión Final:5", "Superficie:",  "tab", "tick"}
+            << QStringList{"Fuerza:10", "Superficie:4", "tab", "tick",
+                           "Presión:5", "Superficie:",  "tab", "tick"}
             << QStringList{"10", "2", "5"};
         QTest::newRow("a pressure typed stays as typed")
-            << QStringList{"Superficie:4", "Presión Final:2,50", "tab", "tick", "tick"}
+            << QStringList{"Superficie:4", "Presión:2,50", "tab", "tick", "tick"}
             << QStringList{"10", "4", "2,50"};
         QTest::newRow("the focused empty field is not solved")
-            << QStringList{"Fuerza:10", "Superficie:4", "Presión Final:", "tick", "tick"}
+            << QStringList{"Fuerza:10", "Superficie:4", "Presión:", "tick", "tick"}
             << QStringList{"10", "4", ""};
     }
     void edits() {

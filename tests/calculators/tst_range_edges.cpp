@@ -97,47 +97,40 @@ private Q_SLOTS:
         QTest::addColumn<Fields>("shown");
 
         row("pressure: DBL_MAX", Form::Pressure,
-            {u"Fuerza"_s, u"1,7976931348623157E+308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u""_s});
+            {u"Fuerza"_s, u"1,7976931348623157E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión"_s, u""_s});
         row("pressure: one below DBL_MAX", Form::Pressure,
-            {u"Fuerza"_s, u"1,7976931348623155E+308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u""_s});
+            {u"Fuerza"_s, u"1,7976931348623155E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión"_s, u""_s});
         row("pressure: three below DBL_MAX", Form::Pressure,
-            {u"Fuerza"_s, u"1,7976931348623151E+308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u""_s});
+            {u"Fuerza"_s, u"1,7976931348623151E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión"_s, u""_s});
         row("pressure: largest with a text", Form::Pressure,
             {u"Fuerza"_s, u"1,7976931348623149E+308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u"1,79769313486231E+308"_s});
+            {u"Presión"_s, u"1,79769313486231E+308"_s});
         row("pressure: one below that", Form::Pressure,
             {u"Fuerza"_s, u"1,7976931348623147E+308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u"1,79769313486231E+308"_s});
+            {u"Presión"_s, u"1,79769313486231E+308"_s});
         row("pressure: -DBL_MAX", Form::Pressure,
-            {u"Fuerza"_s, u"-1,7976931348623157E+308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u""_s});
+            {u"Fuerza"_s, u"-1,7976931348623157E+308"_s, u"Superficie"_s, u"1"_s}, {u"Presión"_s, u""_s});
         row("pressure: DBL_MIN", Form::Pressure,
             {u"Fuerza"_s, u"2,2250738585072014E-308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u"2,2250738585072E-308"_s});
+            {u"Presión"_s, u"2,2250738585072E-308"_s});
         row("pressure: one below DBL_MIN", Form::Pressure,
             {u"Fuerza"_s, u"2,2250738585072009E-308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u"2,2250738585072E-308"_s});
+            {u"Presión"_s, u"2,2250738585072E-308"_s});
         row("pressure: one above DBL_MIN", Form::Pressure,
             {u"Fuerza"_s, u"2,2250738585072019E-308"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u"2,2250738585072E-308"_s});
+            {u"Presión"_s, u"2,2250738585072E-308"_s});
         row("pressure: smallest subnormal", Form::Pressure,
             {u"Fuerza"_s, u"4,9406564584124654E-324"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u"4,94065645841247E-324"_s});
+            {u"Presión"_s, u"4,94065645841247E-324"_s});
         row("pressure: -(smallest subnormal)", Form::Pressure,
             {u"Fuerza"_s, u"-4,9406564584124654E-324"_s, u"Superficie"_s, u"1"_s},
-            {u"Presión Final"_s, u"-4,94065645841247E-324"_s});
+            {u"Presión"_s, u"-4,94065645841247E-324"_s});
         row("pressure: half the smallest subnormal", Form::Pressure,
-            {u"Fuerza"_s, u"4,9406564584124654E-324"_s, u"Superficie"_s, u"2"_s},
-            {u"Presión Final"_s, u"0"_s});
+            {u"Fuerza"_s, u"4,9406564584124654E-324"_s, u"Superficie"_s, u"2"_s}, {u"Presión"_s, u"0"_s});
         row("force: DBL_MAX", Form::Pressure,
-            {u"Superficie"_s, u"1"_s, u"Presión Final"_s, u"1,7976931348623157E+308"_s},
-            {u"Fuerza"_s, u""_s});
+            {u"Superficie"_s, u"1"_s, u"Presión"_s, u"1,7976931348623157E+308"_s}, {u"Fuerza"_s, u""_s});
         row("surface: DBL_MAX", Form::Pressure,
-            {u"Fuerza"_s, u"1,7976931348623157E+308"_s, u"Presión Final"_s, u"1"_s},
-            {u"Superficie"_s, u""_s});
+            {u"Fuerza"_s, u"1,7976931348623157E+308"_s, u"Presión"_s, u"1"_s}, {u"Superficie"_s, u""_s});
         row("motion: DBL_MAX", Form::Motion,
             {u"Velocidad inicial"_s, u"0"_s, u"Abscisa inicial"_s, u"1,7976931348623157E+308"_s,
              u"Aceleración"_s, u"0"_s, u"Tiempo inicial"_s, u"0"_s, u"Tiempo final"_s, u"1"_s},
@@ -177,13 +170,13 @@ private Q_SLOTS:
         row("weight: smallest subnormal", Form::Weight, {u"Masa"_s, u"4,9406564584124654E-324"_s},
             {u"Peso resultante"_s, u"4,94065645841247E-323"_s});
         row("velocity: DBL_MAX", Form::Velocity,
-            {u"Vo"_s, u"1,7976931348623157E+308"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
+            {u"V₀"_s, u"1,7976931348623157E+308"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
             {u"Velocidad"_s, u""_s});
         row("velocity: largest with a text", Form::Velocity,
-            {u"Vo"_s, u"1,7976931348623149E+308"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
+            {u"V₀"_s, u"1,7976931348623149E+308"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
             {u"Velocidad"_s, u"1,79769313486231E+308"_s});
         row("velocity: smallest subnormal", Form::Velocity,
-            {u"Vo"_s, u"4,9406564584124654E-324"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
+            {u"V₀"_s, u"4,9406564584124654E-324"_s, u"aceleración"_s, u"0"_s, u"tiempo"_s, u"1"_s},
             {u"Velocidad"_s, u"4,94065645841247E-324"_s});
         row("heat: DBL_MAX", Form::Heat,
             {u"Masa del cuerpo"_s, u"1,7976931348623157E+308"_s, u"Calor específico"_s, u"1"_s,
@@ -198,19 +191,19 @@ private Q_SLOTS:
              u"Temperatura final"_s, u"1"_s, u"Temperatura inicial"_s, u"0"_s},
             {u"Energía cedida o captada por un cuerpo"_s, u"4,94065645841247E-324"_s});
         row("Coulomb: DBL_MAX", Form::Coulomb,
-            {u"1ª Carga"_s, u"1,997436816513684E+298"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
+            {u"1.ª carga"_s, u"1,997436816513684E+298"_s, u"2.ª carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
             {u"Fuerza resultante"_s, u""_s});
         row("Coulomb: largest with a text", Form::Coulomb,
-            {u"1ª Carga"_s, u"1,9974368165136833E+298"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
+            {u"1.ª carga"_s, u"1,9974368165136833E+298"_s, u"2.ª carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
             {u"Fuerza resultante"_s, u"1,79769313486231E+308"_s});
         row("Coulomb: smallest subnormal", Form::Coulomb,
-            {u"1ª Carga"_s, u"4,9406564584124654E-324"_s, u"2ª Carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
+            {u"1.ª carga"_s, u"4,9406564584124654E-324"_s, u"2.ª carga"_s, u"1"_s, u"Distancia"_s, u"1"_s},
             {u"Fuerza resultante"_s, u"4,44659081257122E-314"_s});
         row("gravitation: smallest subnormal", Form::Gravitation,
-            {u"1ª Masa"_s, u"1"_s, u"2ª Masa"_s, u"7,4E-314"_s, u"Distancia"_s, u"1"_s},
+            {u"1.ª masa"_s, u"1"_s, u"2.ª masa"_s, u"7,4E-314"_s, u"Distancia"_s, u"1"_s},
             {u"Fuerza resultante"_s, u"4,94065645841247E-324"_s});
         row("gravitation: half the smallest subnormal", Form::Gravitation,
-            {u"1ª Masa"_s, u"1"_s, u"2ª Masa"_s, u"3,7E-314"_s, u"Distancia"_s, u"1"_s},
+            {u"1.ª masa"_s, u"1"_s, u"2.ª masa"_s, u"3,7E-314"_s, u"Distancia"_s, u"1"_s},
             {u"Fuerza resultante"_s, u"0"_s});
         row("kp to N: one below DBL_MAX", Form::Converter, {u"kp"_s, u"1,8343807498595056E+307"_s},
             {u"N"_s, u""_s});
@@ -252,17 +245,17 @@ private Q_SLOTS:
         auto* form = session->open<Opener>().press<PressureCalculator>();
         QVERIFY(form);
         QVERIFY(test::type(*form, "Superficie", "1"));
-        QVERIFY(test::type(*form, "Presión Final", "1,7976931348623157E+308"));
+        QVERIFY(test::type(*form, "Presión", "1,7976931348623157E+308"));
         session->advance(period(Form::Pressure));
         QCOMPARE(text(*form, "Fuerza"), QString());
-        QVERIFY(test::type(*form, "Presión Final", "2"));
+        QVERIFY(test::type(*form, "Presión", "2"));
         session->advance(period(Form::Pressure));
         QCOMPARE(text(*form, "Fuerza"), u"2"_s);
         // The force is the program's answer: a new surface moves it, not the pressure typed.
         QVERIFY(test::type(*form, "Superficie", "4"));
         session->advance(period(Form::Pressure));
         QCOMPARE(text(*form, "Fuerza"), u"8"_s);
-        QCOMPARE(text(*form, "Presión Final"), u"2"_s);
+        QCOMPARE(text(*form, "Presión"), u"2"_s);
     }
 
     // The metres and the kilometres stay a pair: when the abscissa reached goes beyond the range,

@@ -114,8 +114,8 @@ private Q_SLOTS:
         rt::Form* form = openCalculator(*opener, u"Ley de Newton"_s);
         QVERIFY(form);
         const QString typed = u"5970000000000000000000000"_s;
-        QVERIFY(test::type(*form, u"1ª Masa"_s, typed));
-        QVERIFY(test::type(*form, u"2ª Masa"_s, u"7,35E+22"_s));
+        QVERIFY(test::type(*form, u"1.ª masa"_s, typed));
+        QVERIFY(test::type(*form, u"2.ª masa"_s, u"7,35E+22"_s));
         QVERIFY(test::type(*form, u"Distancia"_s, u"384400000"_s));
         test::pressKey(Qt::Key_Tab);
         session->advance(3000);
@@ -181,8 +181,8 @@ private Q_SLOTS:
     void oneMessageBoxAtATime() {
         rt::Form* form = openCalculator(*opener, u"Ley de Coulomb"_s);
         QVERIFY(form);
-        QVERIFY(test::type(*form, u"1ª Carga"_s, u"1"_s));
-        QVERIFY(test::type(*form, u"2ª Carga"_s, u"1"_s));
+        QVERIFY(test::type(*form, u"1.ª carga"_s, u"1"_s));
+        QVERIFY(test::type(*form, u"2.ª carga"_s, u"1"_s));
         QVERIFY(test::type(*form, u"Distancia"_s, u"0"_s));
         const QString tooLong(40000, u'7');
         QApplication::clipboard()->setText(tooLong);
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(test::messageBoxCount(), 0);
         session->advance(1540);
         QCOMPARE(test::messageBoxCount(), 1);
-        QCOMPARE(test::messageBoxText(), u"Debe existir una distancia entre las cargas"_s);
+        QCOMPARE(test::messageBoxText(), u"Debe existir una distancia entre las cargas."_s);
         QVERIFY(test::answerMessageBox());
         QCOMPARE(test::messageBoxCount(), 0);
     }

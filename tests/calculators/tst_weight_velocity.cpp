@@ -42,7 +42,7 @@ QString text(const rt::Form& form, const char* field) {
 // The velocity calculator's three inputs, typed in the order of the form.
 [[nodiscard]] bool fillVelocity(const rt::Form& form, const QString& initial, const QString& acceleration,
                                 const QString& time) {
-    return test::type(form, "Vo", initial) && test::type(form, "aceleración", acceleration) &&
+    return test::type(form, "V₀", initial) && test::type(form, "aceleración", acceleration) &&
            test::type(form, "tiempo", time);
 }
 
@@ -339,13 +339,13 @@ void TestWeightVelocity::velocityClearButton() {
         QCOMPARE(text(form, field), QString());
 }
 
-// A screen reader names a field by the label that names it: "Vo", not "Vo dos puntos".
+// A screen reader names a field by the label that names it: "V₀", not "V₀ dos puntos".
 void TestWeightVelocity::velocityFieldsAreHeardWithoutColons_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name"); // the quantity and its unit in words
-    QTest::newRow("Vo") << u"Text1"_s << u"Label2"_s << u"Vo:"_s
+    QTest::newRow("V0") << u"Text1"_s << u"Label2"_s << u"V₀:"_s
                         << u"Velocidad inicial, en metros por segundo"_s;
     QTest::newRow("aceleración") << u"Text2"_s << u"Label3"_s << u"aceleración:"_s
                                  << u"Aceleración, en metros por segundo al cuadrado"_s;
@@ -386,7 +386,7 @@ void TestWeightVelocity::reopeningAfterVolverStartsEmpty_data() {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("typed");
     QTest::newRow("weight") << true << QStringList{"Masa", "Peso resultante"} << QStringList{"70", "5"};
-    QTest::newRow("velocity") << false << QStringList{"Vo", "aceleración", "tiempo"}
+    QTest::newRow("velocity") << false << QStringList{"V₀", "aceleración", "tiempo"}
                               << QStringList{"2", "3", "4"};
 }
 

@@ -74,7 +74,7 @@ class ForceVisualisations : public QObject {
             break;
         case Scene::Gravitation:
             pressed = test::click(session->open<GravitationCalculator>(),
-                                  "Visualización de la Ley de Newton"); // "?"
+                                  "Visualización de la ley de Newton"); // "?"
             break;
         }
         return pressed ? session->top() : nullptr;

@@ -57,9 +57,9 @@ void TestVelocityWeightExplanations::exampleDesignState() {
     QCOMPARE(form->label("Label3").caption(), "V = 25 m/s");
     QCOMPARE(form->label("Label2").caption(), "V = -25 m/s");
     QVERIFY(form->label("Label1").caption().startsWith(
-        "           Podemos decir que la velocidad es el espacio que se recorre entre dos instantes dados "
+        "           Podemos decir que la velocidad es el desplazamiento entre dos instantes dados "
         "dividido por el tiempo transcurrido, y en la figura"));
-    QVERIFY(form->label("Label1").caption().endsWith("mientras que su velocidad es inversa."));
+    QVERIFY(form->label("Label1").caption().endsWith("mientras que sus velocidades son opuestas."));
     QCOMPARE(form->image("Image1").left(), 240);
     QCOMPARE(form->image("Image1").top(), 720);
     QCOMPARE(form->image("Image2").left(), 6240);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help, about and author pages of the main window's "?" menu.
 #include "app/main_window.h"
+#include "calculators/weight_calculator.h"
 #include "pages/about_page.h"
 #include "pages/author_page.h"
 #include "pages/help_page.h"
@@ -109,28 +110,29 @@ private Q_SLOTS:
         QTest::addColumn<Page>("page");
         QTest::addColumn<QString>("control"); // empty: the window's caption
         QTest::addColumn<QString>("text");
-        QTest::newRow("Form25") << Page::Help << u""_s << u"Ayuda General"_s;
+        QTest::newRow("Form25") << Page::Help << u""_s << u"Ayuda general"_s;
         QTest::newRow("Form25 Label1")
             << Page::Help << u"Label1"_s
             << "        Este botón está presente en todas las fórmulas y es el encargado de borrar todos los "
-               "datos de los elementos de la fórmula que el usuario puede introducir";
+               "datos de los elementos de la fórmula que el usuario puede introducir.";
         QTest::newRow("Form25 Label2") << Page::Help << u"Label2"_s << u"n E+y"_s;
         QTest::newRow("Form25 Label3")
             << Page::Help << u"Label3"_s
-            << "        En algunos resultados extensos, puede darse el caso de que al final del mismo "
-               "aparezca una expresión similar a la figura; esta expresión no tiene otro significado más "
-               "que siendo \"n\" el resultado, \"E\" indica que el número \"n\" está multiplicado por 10, y "
-               "10 está elevado potencialmente a \"y\" (en el signo que se indique). Por ejemplo: 2345E+12  "
-               "indica que el número 2345 está multiplicado por 10 elevado a +12  (que es 12).";
+            << "        Los números se escriben con coma decimal (la tecla \".\" también escribe la coma) "
+               "y sin separar los miles: al teclear 1.000 se escribe 1,000, que es 1, no mil. Los "
+               "resultados muy grandes o muy pequeños se muestran como en la figura: \"n\" es un número y "
+               "\"E+y\" indica que está multiplicado por 10 elevado a \"y\" (con el signo que se indique). "
+               "Por ejemplo, 2345E+12 es 2345 multiplicado por 10 elevado a 12. Los datos también se "
+               "pueden escribir así.";
         QTest::newRow("Form25 Label5") << Page::Help << u"Label5"_s << u"2345"_s;
         QTest::newRow("Form25 Label6") << Page::Help << u"Label6"_s << u"x"_s;
         QTest::newRow("Form25 Label4") << Page::Help << u"Label4"_s << u"10"_s;
         QTest::newRow("Form25 Label7") << Page::Help << u"Label7"_s << u"12"_s;
         QTest::newRow("Form25 Label8")
             << Page::Help << u"Label8"_s
-            << "        Debes recordar que todos los datos deben ser introducidos en el sistema "
-               "internacional  de medida, no pudiendo mezclar en una ecuación metros con kilómetros, m/s "
-               "con km/h, etc... La medida que debes aplicar se muestra al final de cada campo donde se "
+            << "        Debes recordar que todos los datos deben ser introducidos en el Sistema "
+               "Internacional de Unidades, no pudiendo mezclar en una ecuación metros con kilómetros, m/s "
+               "con km/h, etc. La unidad que debes aplicar se muestra al final de cada campo donde se "
                "introduce el dato.";
         QTest::newRow("Form25 Label9") << Page::Help << u"Label9"_s << u"m/s"_s;
         QTest::newRow("Form25 Command1") << Page::Help << u"Command1"_s << u""_s;
@@ -140,7 +142,7 @@ private Q_SLOTS:
         QTest::newRow("Form18 Label1") << Page::About << u"Label1"_s << u"Kinetra 1.0"_s;
         QTest::newRow("Form18 Label2")
             << Page::About << u"Label2"_s
-            << "Este programa ha sido realizado por" + QString(12, ' ') + "Equipo de Kinetra";
+            << "Este programa ha sido realizado por" + QString(12, ' ') + "el Equipo de Kinetra";
         QTest::newRow("Form18 Command1") << Page::About << u"Command1"_s << u"Volver"_s;
         QTest::newRow("Form24") << Page::Author << u""_s << u"Información sobre el autor"_s;
         QTest::newRow("Form24 Label2") << Page::Author << u"Label2"_s << u"Equipo de Kinetra"_s;
@@ -304,6 +306,32 @@ private Q_SLOTS:
         QCOMPARE(test::accessibleName(form.window()), form.caption());
     }
 
+    // What the help page says of writing a number holds in a calculator: the point key writes
+    // the comma, so "1.000" typed is 1,000, one kilogram; a value with "E" is read as its power of
+    // ten. The weight is the mass times 9,8.
+    void helpPageNumbersAreWrittenAsItSays_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("weight");
+        QTest::newRow("point key, a decimal") << u"2.5"_s << u"2,5"_s << u"24,5"_s;
+        QTest::newRow("no thousands") << u"1.000"_s << u"1,000"_s << u"9,8"_s;
+        QTest::newRow("exponent") << u"2E3"_s << u"2E3"_s << u"19600"_s;
+        QTest::newRow("negative exponent") << u"5E-1"_s << u"5E-1"_s << u"4,9"_s;
+    }
+    void helpPageNumbersAreWrittenAsItSays() {
+        QFETCH(QString, keys);
+        QFETCH(QString, mass);
+        QFETCH(QString, weight);
+        auto* form = session->open<test::Opener<WeightCalculator>>().press();
+        QVERIFY(form);
+        QWidget* field = form->textBox("Text1").widget();
+        field->setFocus();
+        QTest::keyClicks(field, keys);
+        session->advance(1100); // the weight's tick, every 500 ms, paced to the 55 ms ticks
+        QCOMPARE(form->textBox("Text1").text(), mass);
+        QCOMPARE(form->textBox("Text2").text(), weight);
+    }
+
     void aboutPagePictures() {
         rt::Form& form = open(Page::About);
         for (QString path : {":/light_bulb.svg", ":/horseshoe_magnet.svg", ":/stop_sign.svg"}) {
@@ -339,8 +367,8 @@ private Q_SLOTS:
         QLabel* text = labelWidget(open(Page::About), "Label2");
         const QFontMetrics metrics(text->font());
         QVERIFY(metrics.horizontalAdvance("Este programa ha sido realizado por") <= text->width());
-        QVERIFY(metrics.horizontalAdvance("Este programa ha sido realizado por" + QString(12, ' ') +
-                                          "Equipo") > text->width());
+        QVERIFY(metrics.horizontalAdvance("Este programa ha sido realizado por" + QString(12, ' ') + "el") >
+                text->width());
         QCOMPARE(text->heightForWidth(text->width()), 2 * metrics.lineSpacing());
     }
 

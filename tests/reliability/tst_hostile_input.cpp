@@ -97,7 +97,7 @@ Sheet sheet(const QString& name) {
                 eachInput(ordinary),
                 1540,
                 {},
-                "Debe existir una distancia entre las cargas",
+                "Debe existir una distancia entre las cargas.",
                 {},
                 ordinary,
                 {{"Text4", "2000000000"}}};
@@ -110,7 +110,7 @@ Sheet sheet(const QString& name) {
                 eachInput(ordinary),
                 1045,
                 {},
-                "Debe existir una distancia entre las masas",
+                "Debe existir una distancia entre las masas.",
                 {},
                 ordinary,
                 {{"Text4", "66,7"}}};
@@ -129,12 +129,12 @@ Sheet sheet(const QString& name) {
                 {{"Text5", "83600"}},
                 {{"Text3", -273.0}, {"Text4", -273.0}}};
     }
-    if (name == "M.R.U.A") {
+    if (name == "M.R.U.A.") {
         // Velocity 1, abscissa 2, acceleration 9,8, from 0 to 3 s: 2 + 1 . 3 + 9,8 / 2 . 3² = 49,1 m.
         const Fields ordinary{
             {"text2", "1"}, {"text3", "2"}, {"text4", "9,8"}, {"text5", "0"}, {"text6", "3"}};
         return {
-            "M.R.U.A",
+            "M.R.U.A.",
             {"text1", "text2", "text3", "text4", "text5", "text6", "Text7", "Text12"},
             eachInput(ordinary),
             1540,
@@ -288,7 +288,7 @@ private Q_SLOTS:
     void everyFieldEveryText_data() {
         QTest::addColumn<QString>("calculator");
         for (const char* name : {"Peso", "Velocidad", "Presión", "Ley de Coulomb", "Ley de Newton", "Calor",
-                                 "M.R.U.A", "Conversiones"})
+                                 "M.R.U.A.", "Conversiones"})
             QTest::newRow(name) << QString::fromUtf8(name);
     }
     void everyFieldEveryText() {

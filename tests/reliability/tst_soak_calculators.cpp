@@ -29,10 +29,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("interval"); // the paced period of the calculator's timer
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("Coulomb") << u"Ley de Coulomb"_s << u"1ª Carga"_s << u"2ª Carga"_s << 1540
-                                 << u"Debe existir una distancia entre las cargas"_s;
-        QTest::newRow("Newton") << u"Ley de Newton"_s << u"1ª Masa"_s << u"2ª Masa"_s << 1045
-                                << u"Debe existir una distancia entre las masas"_s;
+        QTest::newRow("Coulomb") << u"Ley de Coulomb"_s << u"1.ª carga"_s << u"2.ª carga"_s << 1540
+                                 << u"Debe existir una distancia entre las cargas."_s;
+        QTest::newRow("Newton") << u"Ley de Newton"_s << u"1.ª masa"_s << u"2.ª masa"_s << 1045
+                                << u"Debe existir una distancia entre las masas."_s;
     }
     // The student keeps typing a distance of zero, leaving the field and answering the message:
     // one box at a time, however long the box stays open, and the distance and the force

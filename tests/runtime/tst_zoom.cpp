@@ -244,8 +244,8 @@ private Q_SLOTS:
     void anOpenMessageBoxFollows() {
         auto* coulomb = session->open<test::Opener<CoulombCalculator>>().press();
         QVERIFY(coulomb);
-        QVERIFY(test::type(*coulomb, u"1ª Carga"_s, u"1"_s));
-        QVERIFY(test::type(*coulomb, u"2ª Carga"_s, u"1"_s));
+        QVERIFY(test::type(*coulomb, u"1.ª carga"_s, u"1"_s));
+        QVERIFY(test::type(*coulomb, u"2.ª carga"_s, u"1"_s));
         QVERIFY(test::type(*coulomb, u"Distancia"_s, u"0"_s));
         test::pressKey(Qt::Key_Tab);
         session->advance(2000); // the timer's 1500 ms, paced

@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace kinetra;
 using namespace Qt::StringLiterals;
@@ -223,6 +225,26 @@ private Q_SLOTS:
         test::pressKey(Qt::Key_Escape);
         session->settle();
         QCOMPARE(session->top(), opener);
+    }
+
+    // Escape with a field's context menu open closes the menu only.
+    void escapeClosesTheContextMenuOnly() {
+        rt::Form* form = openCalculator(*opener, u"Peso"_s);
+        QVERIFY(form);
+        QWidget* mass = form->textBox("Text1").widget();
+        bool menuWasOpen = false;
+        QTimer::singleShot(0, mass, [&menuWasOpen] {
+            QWidget* menu = QApplication::activePopupWidget();
+            menuWasOpen = menu != nullptr;
+            if (menu)
+                QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), mass->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(mass, &event);
+        session->settle();
+        QVERIFY(menuWasOpen);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(session->top(), form);
     }
 };
 

@@ -9,7 +9,7 @@
 // (the timer itself included; enabling starts a full Interval from that moment). There is
 // no clock, frame counter or key-frame list besides: a form's storyboard reads as its table,
 //
-//     Storyboard("t1", 75, true, {Move("i1", 50)}),
+//     Storyboard("t1", 75, true, {Brake("i1", 98.58, 0.94)}),
 //     Storyboard("t2", 3000, true, {Disable("t1"), Hide("s1"), Show("s2"), Enable("t3")}),
 //
 // A body that falls from rest moves by a step that grows by the same number of twips at each

@@ -33,14 +33,18 @@ rt::FormDesign CoulombVisualisation::design() {
                 Line("Line14", 1320, 1440, 1440, 1320).hidden(),
                 Line("Line13", 4920, 1440, 4800, 1320).hidden(),
                 Label("Label3", 3000, 1080, 210, 435, "d").autoSize().transparent().font(Sans, 18).hidden(),
-                Line("Line2", 2280, 1560, 240, 1560).hidden(),
+                // Each force from its charge where it stops (Q from 900 to 1365, Q' from 4860 to
+                // 5325; the lines lie beneath the pictures), pointing away from the other.
+                Line("Line2", 1140, 1560, 240, 1560).hidden(),
                 Line("Line9", 360, 1440, 240, 1560).hidden(),
                 Line("Line10", 360, 1680, 240, 1560).hidden(),
-                Label("Label2", 1080, 1680, 225, 435, "F").autoSize().transparent().font(Sans, 18).hidden(),
-                Line("Line1", 3960, 1560, 6000, 1560).hidden(),
+                Label("Label2", 450, 1680, 225, 435, "F").autoSize().transparent().font(Sans, 18).hidden(),
+                Line("Line1", 5100, 1560, 6000, 1560).hidden(),
                 Line("Line7", 6000, 1560, 5880, 1440).hidden(),
                 Line("Line8", 5880, 1680, 6000, 1560).hidden(),
-                Label("Label1", 4800, 1680, 285, 435, "F'").autoSize().transparent().font(Sans, 18).hidden(),
+                Label("Label1", 5520, 1680, 285, 435, "F'").autoSize().transparent().font(Sans, 18).hidden(),
+                // The dashes of a line between the arrows' inner ends, which now lie within the
+                // charges: never shown.
                 Line("Line3", 2640, 1560, 2760, 1560).hidden(),
                 Line("Line4", 2880, 1560, 3000, 1560).hidden(),
                 Line("Line5", 3240, 1560, 3360, 1560).hidden(),
@@ -60,12 +64,11 @@ rt::FormDesign CoulombVisualisation::design() {
                 Storyboard(
                     "Timer1", 80, true,
                     {Move("Image1", 60), Move("Image2", -60), Move("Label4", 60), Move("Label5", -60)}),
-                // Then they stop and the sketch appears.
+                // Then they stop and the sketch appears (its dashes stay hidden).
                 Storyboard("Timer2", 3000, true,
-                           {Disable("Timer1"), Show("Label3"), Show("Line1"), Show("Line2"), Show("Line3"),
-                            Show("Line4"), Show("Line5"), Show("Line6"), Show("Line7"), Show("Line8"),
-                            Show("Line9"), Show("Line10"), Show("Line11"), Show("Line12"), Show("Line13"),
-                            Show("Line14"), Show("Label1"), Show("Label2")}),
+                           {Disable("Timer1"), Show("Label3"), Show("Line1"), Show("Line2"), Show("Line7"),
+                            Show("Line8"), Show("Line9"), Show("Line10"), Show("Line11"), Show("Line12"),
+                            Show("Line13"), Show("Line14"), Show("Label1"), Show("Label2")}),
             },
     };
 }

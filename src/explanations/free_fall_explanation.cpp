@@ -30,11 +30,9 @@ rt::FormDesign FreeFallExplanation::design() {
                 CommandButton("Command2", 3600, 4440, 1455, 495, "Repetir")
                     .onClick(&FreeFallExplanation::repeat),
 
-                // The scene. The floor strip is a windowed control: the snowflake passes behind
-                // it and the dome's lower part is hidden by it, so the dome sits on the floor.
-                Image("Image1", 2160, 360, 480, 480)
-                    .picture(":/snowflake.svg", "copo de nieve que cae")
-                    .in("Frame1"),
+                // The scene. The floor strip is a windowed control: the ball passes behind it and
+                // the lower part of the ball squashed flat is hidden by it, so that sits on the floor.
+                Image("Image1", 2160, 360, 480, 480).picture(":/ball.svg", "pelota que cae").in("Frame1"),
                 Image("Image2", 2040, 2280, 690, 210)
                     .picture(":/flattened_dome.svg", "cúpula cian aplastada: el cuerpo tras caer")
                     .in("Frame1")
@@ -49,7 +47,7 @@ rt::FormDesign FreeFallExplanation::design() {
                 Line("Line3", 3000, 2160, 3120, 2280).in("Frame1"),
                 Label("Label2", 3360, 1080, 1335, 615, "Aceleración (gravedad)").font(Sans, 12).in("Frame1"),
 
-                // The storyboard: the fall, then the landing. The snowflake falls from rest as a
+                // The storyboard: the fall, then the landing. The ball falls from rest as a
                 // free fall does, one twip faster at each tick: 1, 2, 3 ... twips. In the 59
                 // ticks of 55 ms before the landing it goes 59 x 60 / 2 = 1770 twips, from Top
                 // 360 to 2130, behind the floor strip, where the steps of 30 took it.

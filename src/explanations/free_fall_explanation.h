@@ -5,7 +5,7 @@
 
 namespace kinetra {
 
-// Form12: the free-fall explanation. A snowflake falls under gravity and lands, flattened,
+// Form12: the free-fall explanation. A ball falls under gravity and lands, squashed flat,
 // on a strip of floor.
 class FreeFallExplanation final : public Explanation {
 public:

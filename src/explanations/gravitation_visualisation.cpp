@@ -26,19 +26,24 @@ rt::FormDesign GravitationVisualisation::design() {
                     .picture(":/planet_red_blue.svg", "masa m': un planeta rojo y azul"),
                 Label("Label5", 480, 1320, 240, 360, "m").autoSize().transparent().font(Sans, 13.5),
                 Label("Label4", 6480, 1320, 375, 360, "m'").autoSize().transparent().font(Sans, 13.5),
-                Line("Line11", 1200, 1320, 3360, 1320).hidden(),
-                Line("Line12", 3840, 1320, 6000, 1320).hidden(),
-                Line("Line14", 1080, 1440, 1200, 1320).hidden(),
-                Line("Line13", 6120, 1440, 6000, 1320).hidden(),
-                Label("Label3", 3480, 1080, 210, 435, "d").autoSize().transparent().font(Sans, 18).hidden(),
-                Line("Line2", 2760, 1800, 720, 1800).hidden(),
-                Line("Line9", 2640, 1680, 2760, 1800).hidden(),
-                Line("Line10", 2640, 1920, 2760, 1800).hidden(),
-                Label("Label2", 1560, 1920, 225, 435, "F").autoSize().transparent().font(Sans, 18).hidden(),
-                Line("Line1", 4440, 1800, 6480, 1800).hidden(),
-                Line("Line7", 4440, 1800, 4560, 1680).hidden(),
-                Line("Line8", 4560, 1920, 4440, 1800).hidden(),
-                Label("Label1", 5280, 1920, 285, 435, "F'").autoSize().transparent().font(Sans, 18).hidden(),
+                // The sketch, drawn for where the bodies stop, touching: m from 3120 to 3600, m'
+                // from 3600 to 4080 (the lines lie beneath the pictures). The distance d from
+                // centre to centre, above them, with a stroke down to each centre.
+                Line("Line11", 3360, 1440, 3600, 1440).hidden(),
+                Line("Line12", 3600, 1440, 3840, 1440).hidden(),
+                Line("Line14", 3360, 1620, 3360, 1440).hidden(),
+                Line("Line13", 3840, 1620, 3840, 1440).hidden(),
+                Label("Label3", 3495, 990, 210, 435, "d").autoSize().transparent().font(Sans, 18).hidden(),
+                // Under each body the force on it, from its outer side towards the other body.
+                Line("Line2", 3540, 2190, 3120, 2190).hidden(),
+                Line("Line9", 3420, 2070, 3540, 2190).hidden(),
+                Line("Line10", 3420, 2310, 3540, 2190).hidden(),
+                Label("Label2", 2820, 1965, 225, 435, "F").autoSize().transparent().font(Sans, 18).hidden(),
+                Line("Line1", 3660, 2190, 4080, 2190).hidden(),
+                Line("Line7", 3660, 2190, 3780, 2070).hidden(),
+                Line("Line8", 3780, 2310, 3660, 2190).hidden(),
+                Label("Label1", 4140, 1965, 285, 435, "F'").autoSize().transparent().font(Sans, 18).hidden(),
+                // The dashes of a line between the arrows' heads, which now meet: never shown.
                 Line("Line3", 3120, 1800, 3240, 1800).hidden(),
                 Line("Line4", 3360, 1800, 3480, 1800).hidden(),
                 Line("Line5", 3720, 1800, 3840, 1800).hidden(),
@@ -57,12 +62,11 @@ rt::FormDesign GravitationVisualisation::design() {
                 Storyboard(
                     "Timer1", 75, true,
                     {Move("Image1", -60), Move("Image2", 60), Move("Label4", -60), Move("Label5", 60)}),
-                // Then they stop and the sketch appears.
+                // Then they stop and the sketch appears (its dashes stay hidden).
                 Storyboard("Timer2", 4500, true,
                            {Disable("Timer1"), Show("Label3"), Show("Line11"), Show("Line12"), Show("Line13"),
                             Show("Line14"), Show("Label1"), Show("Label2"), Show("Line10"), Show("Line9"),
-                            Show("Line1"), Show("Line2"), Show("Line3"), Show("Line4"), Show("Line5"),
-                            Show("Line6"), Show("Line7"), Show("Line8")}),
+                            Show("Line1"), Show("Line2"), Show("Line7"), Show("Line8")}),
             },
     };
 }

@@ -84,7 +84,8 @@ rt::FormDesign MotionExplanation::design() {
                 Line("Line15", 2880, 360, 2640, 480).in("Frame1"),
                 Line("Line16", 2880, 600, 2640, 480).in("Frame1"),
 
-                Label("Label7", 2880, 240, 2070, 240, "Aceleración (negativa)")
+                // Clear of the arrow's head, which reaches 2880.
+                Label("Label7", 3000, 240, 2070, 240, "Aceleración (negativa)")
                     .autoSize()
                     .font(Sans, 9.75)
                     .in("Frame1"),
@@ -93,27 +94,33 @@ rt::FormDesign MotionExplanation::design() {
                 Label("Label5", 720, 2880, 1215, 195, "Inicio del trayecto").autoSize().in("Frame1"),
                 Label("Label6", 5640, 2880, 1215, 255, "Fin del trayecto").in("Frame1"),
 
-                // The storyboard: the car slows down in four steps.
-                Storyboard("t1", 75, true, {Move("i1", 50)}).in("Frame1"),
+                // The storyboard: the car brakes steadily from the start until it stands just
+                // past the end mark, its step a little shorter at every tick, 0.94 twip for
+                // each 110 ms. Under the red light t1 moves it 27 times, 99 to 74 twips; under
+                // the amber light t3 takes over 45 times, 73 to 32 (98.58 - 27 x 0.94 = 73.2);
+                // under the second red light t6 ticks once for two of those, so its step is two
+                // of them and shrinks four times as fast, 61 to 1 twip in 17 ticks (2 x 98.58 -
+                // 145 x 0.94 = 60.86). In all 5221 twips, from 1080 to 6301, in 11.8 s.
+                Storyboard("t1", 75, true, {Brake("i1", 98.58, 0.94)}).in("Frame1"),
                 Storyboard("t2", 3000, true,
                            {Disable("t1"), Hide("s1"), Show("s2"), Enable("t3"), Enable("t4"), Disable("t2"),
                             Hide("l1"), Hide("l2"), Hide("l3")})
                     .in("Frame1"),
-                Storyboard("t3", 105, false, {Move("i1", 49)}).in("Frame1"),
+                Storyboard("t3", 105, false, {Brake("i1", 73.2, 0.94)}).in("Frame1"),
                 Storyboard("t4", 5000, false,
                            {Enable("t5"), Enable("t6"), Disable("t3"), Disable("t4"), Hide("s2"), Show("s3")})
                     .in("Frame1"),
                 Storyboard("t5", 3750, true, {Disable("t5"), Disable("t6"), Hide("s3")}).in("Frame1"),
-                Storyboard("t6", 170, true, {Move("i1", 49)}).in("Frame1"),
+                // Only under the second red light: t4 starts it.
+                Storyboard("t6", 170, false, {Brake("i1", 60.86, 3.76)}).in("Frame1"),
                 Storyboard("t7", 14000, false, {}).in("Frame1"),
             },
     };
 }
 
-// What a screen reader hears, beside the design. Under the program's pacing the car keeps its
-// speed past the amber light (t3 takes over from t1) and brakes when t6 stops, at 3.8 s; from
-// 8 s, under the second red light, only t6 moves it; at 11.8 s it stands at 6301 twips, just
-// past the end line at 6120.
+// What a screen reader hears, beside the design. Under the program's pacing the car brakes all
+// the way: t1 moves it until the amber light at 3 s, t3 until the second red light at 8 s, t6
+// until 11.8 s, when it stands at 6301 twips, just past the end line at 6120.
 rt::Description MotionExplanation::heard() {
     return Animation<MotionExplanation>(
         "Escena: una carretera recta, del inicio del trayecto, en X cero, a la izquierda, al fin del "
@@ -121,7 +128,8 @@ rt::Description MotionExplanation::heard() {
         "Semáforo en rojo. El coche arranca hacia la derecha.",
         {
             {[](const MotionExplanation& f) { return f.amberLight.visible(); }, "Semáforo en ámbar."},
-            {[](const MotionExplanation& f) { return f.amberLight.visible() && !f.underRed.enabled(); },
+            // Told a little after the amber light, when t5 has ticked once (3.8 s).
+            {[](const MotionExplanation& f) { return f.amberLight.visible() && !f.toStop.enabled(); },
              "El coche frena."},
             {[](const MotionExplanation& f) { return f.redLight.visible(); },
              "Semáforo en rojo. El coche va muy despacio."},

@@ -5,7 +5,7 @@
 
 namespace kinetra {
 
-// Form10: the accelerated-motion explanation. A car slows down in four steps along a road
+// Form10: the accelerated-motion explanation. A car brakes steadily along a road until it stands,
 // while traffic lights mark the phases; "Caída libre" opens the free-fall explanation.
 class MotionExplanation final : public Explanation {
 public:

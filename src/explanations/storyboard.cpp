@@ -5,11 +5,26 @@
 
 namespace kinetra {
 
+namespace {
+
+// The whole twips of a braking step at its tick-th tick: the nearest to its length in
+// hundredths of a twip, and none once the body would go back.
+int brakingStep(const Step& step, int tick) {
+    const long long hundredths = step.first - static_cast<long long>(step.shrink) * (tick - 1);
+    return hundredths > 0 ? int((hundredths + 50) / 100) : 0;
+}
+
+} // namespace
+
 void play(rt::Form& form, const std::vector<Step>& steps, int tick) {
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Kind::Move: {
             rt::Control& c = *form.control(step.target);
+            if (step.first != 0) {
+                c.move(c.left() + brakingStep(step, tick), c.top());
+                break;
+            }
             const int times = step.growing ? tick : 1;
             c.move(c.left() + times * step.dx, c.top() + times * step.dy);
             break;

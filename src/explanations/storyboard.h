@@ -9,13 +9,15 @@
 // (the timer itself included; enabling starts a full Interval from that moment). There is
 // no clock, frame counter or key-frame list besides: a form's storyboard reads as its table,
 //
-//     Storyboard("t1", 75, true, {Move("i1", 50)}),
+//     Storyboard("t1", 75, true, {Brake("i1", 98.58, 0.94)}),
 //     Storyboard("t2", 3000, true, {Disable("t1"), Hide("s1"), Show("s2"), Enable("t3")}),
 //
 // A body that falls from rest moves by a step that grows by the same number of twips at each
 // tick, Accelerate("Image1", 0, 1): 1, 2, 3 ... twips, so that after n ticks it has gone
-// n (n + 1) / 2, a distance that grows as the square of the time. Its one count, the ticks
-// its timer has run since the form was loaded, belongs to that row of the storyboard.
+// n (n + 1) / 2, a distance that grows as the square of the time. A body that brakes moves by
+// a step that shrinks by the same amount at each tick until it stands, Brake("i1", 98.58, 0.94):
+// 99, 98, 97 ... twips, each the whole twip nearest to 98.58 - 0.94 (n - 1). Their one count,
+// the ticks their timer has run since the form was loaded, belongs to that row of the storyboard.
 //
 // The runtime's clock paces the ticks: each Interval rounded up to whole 55 ms system ticks
 // (75 ms -> 110), the timer declared later first when two fall due together. The sketches
@@ -40,6 +42,11 @@ struct Step {
     int dx = 0;           // twips added to Left
     int dy = 0;           // twips added to Top
     bool growing = false; // the n-th tick moves n times (dx, dy)
+    // Braking: hundredths of a twip to the right at the first tick, and this many fewer at
+    // each next one; the n-th tick moves the whole twips nearest to first - shrink (n - 1),
+    // and none once that is no longer positive.
+    int first = 0;
+    int shrink = 0;
 };
 
 // Move right (positive) or left (negative) by dx, and down (positive) or up by dy.
@@ -50,6 +57,15 @@ inline Step Move(QAnyStringView target, int dx, int dy = 0) {
 // the n-th; a uniformly accelerated motion from rest.
 inline Step Accelerate(QAnyStringView target, int dx, int dy) {
     return {Step::Kind::Move, target.toString(), dx, dy, true};
+}
+// Move to the right by a step of `first` twips that shrinks by `shrink` twips at each tick
+// (fractions of a twip are kept: each step is the whole twips nearest to its exact length),
+// until the body stands; a uniformly decelerated motion.
+inline Step Brake(QAnyStringView target, double first, double shrink) {
+    Step step{Step::Kind::Move, target.toString()};
+    step.first = qRound(first * 100);
+    step.shrink = qRound(shrink * 100);
+    return step;
 }
 inline Step Show(QAnyStringView target) {
     return {Step::Kind::Show, target.toString()};

@@ -26,9 +26,34 @@ QStringList lines(int count) {
         names << QStringLiteral("Line%1").arg(i);
     return names;
 }
-const QStringList coulombSketch = lines(14) + QStringList{"Label1", "Label2", "Label3"};
+// The dashes of a line between the two force arrows, which the sketches at rest do without.
+const QStringList dashes = {"Line3", "Line4", "Line5", "Line6"};
+const QStringList coulombSketch = [] {
+    QStringList names = lines(14) + QStringList{"Label1", "Label2", "Label3"};
+    for (const QString& dash : dashes)
+        names.removeOne(dash);
+    return names;
+}();
 const QStringList spaceSketch = lines(12) + QStringList{"Label1"};
 const QStringList gravitationSketch = coulombSketch;
+
+// An arrow's tail and tip: the shaft's end where both strokes of its head meet is the tip.
+std::pair<QPoint, QPoint> arrow(const rt::Form& form, const QString& shaft, const QString& head1,
+                                const QString& head2) {
+    auto ends = [&](const QString& name) {
+        const auto& line = static_cast<const rt::Line&>(*form.control(name));
+        return std::pair{QPoint(line.x1(), line.y1()), QPoint(line.x2(), line.y2())};
+    };
+    const auto [a, b] = ends(shaft);
+    const auto [c, d] = ends(head1);
+    const auto [e, f] = ends(head2);
+    const bool atA = (a == c || a == d) && (a == e || a == f);
+    return atA ? std::pair{b, a} : std::pair{a, b};
+}
+
+QRect place(const rt::Control& c) {
+    return {c.left(), c.top(), c.width(), c.height()};
+}
 
 // Every control of the list is shown, or every one hidden.
 bool allVisible(const rt::Form& form, const QStringList& names, bool visible) {
@@ -384,6 +409,80 @@ private Q_SLOTS:
         QVERIFY(test::click(coulomb, "Volver"));
         session->settle();
         QCOMPARE(session->top(), &calculator);
+    }
+
+    // The sketches at rest, where the bodies stop under the program's pacing: the charges at
+    // 900 and 4860 (465 x 420 at Top 1320), the masses touching, M from 3120 to 3600 and M'
+    // from 3600 to 4080 (480 x 480 at Top 1560). Each force starts at its body, on it for a
+    // charge and just under it for a mass, and its head points away from the other charge or
+    // towards the other mass; no dash is shown.
+    void forcesStartAtTheirBodies_data() {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QStringList>("arrowLines"); // shaft, head, head
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QPoint>("tail");
+        QTest::addColumn<QPoint>("tip");
+        const QStringList left = {"Line2", "Line9", "Line10"}, right = {"Line1", "Line7", "Line8"};
+        QTest::newRow("Form14, F on Q, to the left")
+            << Scene::Coulomb << left << "Image2" << QPoint(1140, 1560) << QPoint(240, 1560);
+        QTest::newRow("Form14, F' on Q', to the right")
+            << Scene::Coulomb << right << "Image1" << QPoint(5100, 1560) << QPoint(6000, 1560);
+        QTest::newRow("Form22, F on M, to the right, under it")
+            << Scene::Gravitation << left << "Image2" << QPoint(3120, 2190) << QPoint(3540, 2190);
+        QTest::newRow("Form22, F' on M', to the left, under it")
+            << Scene::Gravitation << right << "Image1" << QPoint(4080, 2190) << QPoint(3660, 2190);
+    }
+    void forcesStartAtTheirBodies() {
+        QFETCH(Scene, scene);
+        QFETCH(QStringList, arrowLines);
+        QFETCH(QString, body);
+        QFETCH(QPoint, tail);
+        QFETCH(QPoint, tip);
+        rt::Form* opened = openFromOpener(scene);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
+        session->advance(storyLength(scene));
+        QVERIFY(allVisible(form, sketch(scene), true));
+        QVERIFY(allVisible(form, dashes, false));
+        const auto [from, to] = arrow(form, arrowLines[0], arrowLines[1], arrowLines[2]);
+        QCOMPARE(from, tail);
+        QCOMPARE(to, tip);
+        const QRect mine = place(form.image(body));
+        const QRect other = place(form.image(body == "Image1" ? "Image2" : "Image1"));
+        // On its body, or for a mass less than half its height below it.
+        QVERIFY(from.x() >= mine.left() && from.x() <= mine.left() + mine.width());
+        QVERIFY(from.y() >= mine.top() && from.y() < mine.top() + mine.height() * 3 / 2);
+        // The head clear of the other body, on its side for attraction, away from it for repulsion.
+        const int towards = other.center().x() > mine.center().x() ? 1 : -1;
+        const int pointing = to.x() > from.x() ? 1 : -1;
+        QCOMPARE(pointing, scene == Scene::Gravitation ? towards : -towards);
+        QVERIFY(!other.adjusted(-1, -1, 1, 1).contains(to));
+    }
+
+    // At rest the distance d of the two masses runs from M's centre (3360) to the centre of M'
+    // (3840), above them (Top 1560), with a stroke down into each picture at its centre and the
+    // "d" over the middle, where they touch.
+    void gravitationDistanceFromCentreToCentre() {
+        rt::Form* opened = openFromOpener(Scene::Gravitation);
+        QVERIFY(opened);
+        rt::Form& form = *opened;
+        session->advance(storyLength(Scene::Gravitation));
+        const QRect m = place(form.image("Image2")), m2 = place(form.image("Image1"));
+        QCOMPARE(m.center().x() + 1, 3360); // QRect's centre rounds down
+        QCOMPARE(m2.center().x() + 1, 3840);
+        auto line = [&](const char* name) {
+            const auto& l = static_cast<const rt::Line&>(*form.control(name));
+            return QLine(l.x1(), l.y1(), l.x2(), l.y2());
+        };
+        QCOMPARE(line("Line11"), QLine(3360, 1440, 3600, 1440));
+        QCOMPARE(line("Line12"), QLine(3600, 1440, 3840, 1440));
+        QCOMPARE(line("Line14"), QLine(3360, 1620, 3360, 1440));
+        QCOMPARE(line("Line13"), QLine(3840, 1620, 3840, 1440));
+        QVERIFY(m.top() > 1440 && m.top() < 1620 && m2.top() > 1440 && m2.top() < 1620);
+        const rt::Control& d = form.label("Label3");
+        QVERIFY(d.visible());
+        QVERIFY(qAbs(d.left() + d.width() / 2 - 3600) <= 30);
+        QVERIFY(d.top() + d.height() <= 1440);
     }
 
     // No close box: only the forms' own buttons close them.

@@ -75,77 +75,79 @@ private Q_SLOTS:
     // --- Form10 ---------------------------------------------------------------------------------
 
     // Classic pacing (the program's): t1 every 110 ms, t3 every 110, t6 every 220, t2 at
-    // 3025, t5 at 3795, t4 5005 ms after t2. The car makes 27 steps of t1, 45 of t3 and 34 of
-    // t6 and rests at 6301, just past the end mark (6120). At exact Intervals the 40th tick of
-    // t1 and the tick of t2 are due together at 3000 ms: t2, declared later, goes first and
-    // the car ends 50 twips short; rows "t1 first" lower t1's tie rank for the other outcome.
+    // 3025, t5 at 3795, t4 5005 ms after t2. The car brakes from a step of 98.58 twips, 0.94
+    // less at each tick of t1 (27 ticks, to 3413), then t3's 73.2, 0.94 less at each (45 ticks,
+    // to 5777), then, every 220 ms, t6's 60.86, 3.76 less at each (17 ticks), each step the
+    // nearest whole twips; it rests at 6301, just past the end mark (6120), from 11770 ms. At
+    // exact Intervals the 40th tick of t1 and the tick of t2 are due together at 3000 ms: t2,
+    // declared later, goes first and the car ends 62 twips short; rows "t1 first" lower t1's
+    // tie rank for the other outcome. There t1 makes 40 ticks, t3 47 and t6 22, the last five
+    // of them standing still, and the car rests past the frame's edge.
     void motionStoryboard_data() {
         QTest::addColumn<rt::Pacing>("pacing");
         QTest::addColumn<int>("ms");
         QTest::addColumn<bool>("t1First");
         QTest::addColumn<QString>("expected");
-        const QString design = "shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5 t6";
+        const QString design = "shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5";
         const QString amber = "shown: s2 i1 Line1 Label3 Label7; ";
         const QString red = "shown: s3 i1 Line1 Label3 Label7; running: t5 t6";
         const QString still = "shown: i1 Line1 Label3 Label7; running: ";
         const auto classic = rt::Pacing::Classic;
         QTest::newRow("classic: 0 ms, design") << classic << 0 << false << "i1 at 1080,1320; " + design;
         QTest::newRow("classic: 109 ms") << classic << 109 << false << "i1 at 1080,1320; " + design;
-        QTest::newRow("classic: 110 ms, t1") << classic << 110 << false << "i1 at 1130,1320; " + design;
-        QTest::newRow("classic: 220 ms, t1 and t6")
-            << classic << 220 << false << "i1 at 1229,1320; " + design;
-        QTest::newRow("classic: 3024 ms") << classic << 3024 << false << "i1 at 3067,1320; " + design;
+        QTest::newRow("classic: 110 ms, t1: 98.58")
+            << classic << 110 << false << "i1 at 1179,1320; " + design;
+        QTest::newRow("classic: 220 ms, t1: 97.64")
+            << classic << 220 << false << "i1 at 1277,1320; " + design;
+        // 99 + 98 + ... + 91, the 9th being 98.58 - 8 x 0.94 = 91.06.
+        QTest::newRow("classic: 1000 ms, 9 steps")
+            << classic << 1000 << false << "i1 at 1935,1320; " + design;
+        QTest::newRow("classic: 3024 ms") << classic << 3024 << false << "i1 at 3413,1320; " + design;
         QTest::newRow("classic: 3025 ms, t2 after 27 steps of t1")
-            << classic << 3025 << false << "i1 at 3067,1320; " + amber + "running: t3 t4 t5 t6";
-        QTest::newRow("classic: 3135 ms, t3")
-            << classic << 3135 << false << "i1 at 3165,1320; " + amber + "running: t3 t4 t5 t6";
+            << classic << 3025 << false << "i1 at 3413,1320; " + amber + "running: t3 t4 t5";
+        QTest::newRow("classic: 3135 ms, t3: 73.2")
+            << classic << 3135 << false << "i1 at 3486,1320; " + amber + "running: t3 t4 t5";
         QTest::newRow("classic: 3794 ms")
-            << classic << 3794 << false << "i1 at 3557,1320; " + amber + "running: t3 t4 t5 t6";
-        QTest::newRow("classic: 3795 ms, t5 after 17 steps of t6 and t3's 7th")
-            << classic << 3795 << false << "i1 at 3606,1320; " + amber + "running: t3 t4";
+            << classic << 3794 << false << "i1 at 3837,1320; " + amber + "running: t3 t4 t5";
+        QTest::newRow("classic: 3795 ms, t5 and t3's 7th")
+            << classic << 3795 << false << "i1 at 3905,1320; " + amber + "running: t3 t4";
         QTest::newRow("classic: 8029 ms")
-            << classic << 8029 << false << "i1 at 5468,1320; " + amber + "running: t3 t4";
+            << classic << 8029 << false << "i1 at 5777,1320; " + amber + "running: t3 t4";
         QTest::newRow("classic: 8030 ms, t4 after 45 steps of t3")
-            << classic << 8030 << false << "i1 at 5468,1320; " + red;
-        QTest::newRow("classic: 10890 ms, not yet past the end mark")
-            << classic << 10890 << false << "i1 at 6105,1320; " + red;
-        QTest::newRow("classic: 11110 ms, past the end mark")
-            << classic << 11110 << false << "i1 at 6154,1320; " + red;
+            << classic << 8030 << false << "i1 at 5777,1320; " + red;
+        QTest::newRow("classic: 9350 ms, not yet past the end mark")
+            << classic << 9350 << false << "i1 at 6086,1320; " + red;
+        QTest::newRow("classic: 9570 ms, past the end mark")
+            << classic << 9570 << false << "i1 at 6124,1320; " + red;
         QTest::newRow("classic: 11824 ms") << classic << 11824 << false << "i1 at 6301,1320; " + red;
-        QTest::newRow("classic: 11825 ms, end after 17 more steps of t6")
+        QTest::newRow("classic: 11825 ms, end after 17 steps of t6")
             << classic << 11825 << false << "i1 at 6301,1320; " + still;
         QTest::newRow("classic: 60 s, still") << classic << 60000 << false << "i1 at 6301,1320; " + still;
 
         const auto exact = rt::Pacing::Exact;
         QTest::newRow("exact: 0 ms, design") << exact << 0 << true << "i1 at 1080,1320; " + design;
-        QTest::newRow("exact: 75 ms, t1") << exact << 75 << true << "i1 at 1130,1320; " + design;
-        QTest::newRow("exact: 170 ms, t6") << exact << 170 << true << "i1 at 1229,1320; " + design;
-        QTest::newRow("exact: 2999 ms") << exact << 2999 << true << "i1 at 3863,1320; " + design;
+        QTest::newRow("exact: 75 ms, t1") << exact << 75 << true << "i1 at 1179,1320; " + design;
+        QTest::newRow("exact: 150 ms, t1") << exact << 150 << true << "i1 at 1277,1320; " + design;
+        QTest::newRow("exact: 2999 ms") << exact << 2999 << true << "i1 at 4230,1320; " + design;
+        // The 40th step: 98.58 - 39 x 0.94 = 61.92.
         QTest::newRow("exact: 3000 ms, t1 first")
-            << exact << 3000 << true << "i1 at 3913,1320; " + amber + "running: t3 t4 t5 t6";
+            << exact << 3000 << true << "i1 at 4292,1320; " + amber + "running: t3 t4 t5";
         QTest::newRow("exact: 3000 ms, t2 first")
-            << exact << 3000 << false << "i1 at 3863,1320; " + amber + "running: t3 t4 t5 t6";
+            << exact << 3000 << false << "i1 at 4230,1320; " + amber + "running: t3 t4 t5";
         QTest::newRow("exact: 3105 ms, t3")
-            << exact << 3105 << true << "i1 at 4011,1320; " + amber + "running: t3 t4 t5 t6";
-        QTest::newRow("exact: 3749 ms")
-            << exact << 3749 << true << "i1 at 4501,1320; " + amber + "running: t3 t4 t5 t6";
+            << exact << 3105 << true << "i1 at 4365,1320; " + amber + "running: t3 t4 t5";
         QTest::newRow("exact: 3750 ms, t5")
-            << exact << 3750 << true << "i1 at 4501,1320; " + amber + "running: t3 t4";
+            << exact << 3750 << true << "i1 at 4784,1320; " + amber + "running: t3 t4";
         QTest::newRow("exact: 3750 ms, t2 first")
-            << exact << 3750 << false << "i1 at 4451,1320; " + amber + "running: t3 t4";
-        QTest::newRow("exact: 7999 ms")
-            << exact << 7999 << true << "i1 at 6461,1320; " + amber + "running: t3 t4";
-        QTest::newRow("exact: 8000 ms, t4") << exact << 8000 << true << "i1 at 6461,1320; " + red;
-        QTest::newRow("exact: 8000 ms, t2 first") << exact << 8000 << false << "i1 at 6411,1320; " + red;
-        // The car's left edge passes the frame's right edge (7335) at the 18th (19th) tick.
-        QTest::newRow("exact: 11059 ms") << exact << 11059 << true << "i1 at 7294,1320; " + red;
-        QTest::newRow("exact: 11060 ms, out of sight") << exact << 11060 << true << "i1 at 7343,1320; " + red;
-        QTest::newRow("exact: 11060 ms, t2 first") << exact << 11060 << false << "i1 at 7293,1320; " + red;
-        QTest::newRow("exact: 11230 ms, t2 first") << exact << 11230 << false << "i1 at 7342,1320; " + red;
-        QTest::newRow("exact: 11749 ms") << exact << 11749 << true << "i1 at 7539,1320; " + red;
-        QTest::newRow("exact: 11750 ms, end") << exact << 11750 << true << "i1 at 7539,1320; " + still;
-        QTest::newRow("exact: 11750 ms, t2 first") << exact << 11750 << false << "i1 at 7489,1320; " + still;
-        QTest::newRow("exact: 60 s, still") << exact << 60000 << true << "i1 at 7539,1320; " + still;
+            << exact << 3750 << false << "i1 at 4722,1320; " + amber + "running: t3 t4";
+        QTest::newRow("exact: 8000 ms, t4") << exact << 8000 << true << "i1 at 6717,1320; " + red;
+        QTest::newRow("exact: 8000 ms, t2 first") << exact << 8000 << false << "i1 at 6655,1320; " + red;
+        QTest::newRow("exact: 8170 ms, t6") << exact << 8170 << true << "i1 at 6778,1320; " + red;
+        // Its 18th step would be 60.86 - 17 x 3.76 = -3.06: it stands from the 17th, 10890 ms.
+        QTest::newRow("exact: 11749 ms, standing") << exact << 11749 << true << "i1 at 7241,1320; " + red;
+        QTest::newRow("exact: 11750 ms, end") << exact << 11750 << true << "i1 at 7241,1320; " + still;
+        QTest::newRow("exact: 11750 ms, t2 first") << exact << 11750 << false << "i1 at 7179,1320; " + still;
+        QTest::newRow("exact: 60 s, still") << exact << 60000 << true << "i1 at 7241,1320; " + still;
     }
 
     void motionStoryboard() {
@@ -164,25 +166,71 @@ private Q_SLOTS:
         QCOMPARE(scene(form), expected);
     }
 
-    // Played one system tick at a time: every step is one of t1's 50 twips, one of the 49 of
-    // t3 or t6, or both at once (t1 and t6 share every 220 ms); 27 steps of t1 and 45 + 34 of
-    // t3 and t6 in all.
-    void motionTickCounts() {
+    // The car's steps at the key ticks of its three timers: each the whole twips nearest to
+    // the timer's first step less its shrink for every tick before (t1: 98.58 less 0.94, t3:
+    // 73.2 less 0.94, t6: 60.86 less 3.76 a tick, it ticking half as often).
+    void motionStepsAtKeyTicks_data() {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("step");
+        QTest::newRow("t1, 1st") << 110 << 99;
+        QTest::newRow("t1, 2nd: 97.64") << 220 << 98;
+        QTest::newRow("t1, 27th and last: 98.58 - 26 x 0.94 = 74.14") << 2970 << 74;
+        QTest::newRow("t3, 1st: 73.2") << 3135 << 73;
+        QTest::newRow("t3, 45th and last: 73.2 - 44 x 0.94 = 31.84") << 7975 << 32;
+        QTest::newRow("t6, 1st: 60.86, two steps of 30.43") << 8250 << 61;
+        QTest::newRow("t6, 16th: 60.86 - 15 x 3.76 = 4.46") << 11550 << 4;
+        QTest::newRow("t6, 17th and last: 0.70") << 11770 << 1;
+    }
+    void motionStepsAtKeyTicks() {
+        QFETCH(int, ms);
+        QFETCH(int, step);
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        session->advance(ms - 1);
+        const int before = opened->image("i1").left();
+        session->advance(1);
+        QCOMPARE(opened->image("i1").left() - before, step);
+    }
+
+    // Played one system tick at a time, the car slows down steadily: its speed, the step for
+    // each 110 ms (half a step of t6), never grows, and falls by 1 twip at most from one step of
+    // t1 or t3 to the next, by 2.5 at most (1.88 and the rounding) from one step of t6 to the
+    // next; from 11770 ms it stands at 6301, after 27 + 45 + 17 steps.
+    void motionSlowsDownSteadily() {
         rt::Form* opened = openChain(1);
         QVERIFY(opened);
         rt::Form& form = *opened;
-        int fifty = 0, fortyNine = 0;
+        double speed = 0;
+        int steps = 0, lastMove = 0;
         for (int ms = 55; ms <= 13200; ms += 55) {
             const int before = form.image("i1").left();
             session->advance(55);
             const int step = form.image("i1").left() - before;
-            QVERIFY2(step == 0 || step == 49 || step == 50 || step == 99, qPrintable(QString::number(ms)));
-            fifty += step == 50 || step == 99;
-            fortyNine += step == 49 || step == 99;
+            if (step == 0)
+                continue;
+            const double now = ms > 8030 ? step / 2.0 : step;
+            QVERIFY2(steps == 0 || (now <= speed && now >= speed - (ms > 8030 ? 2.5 : 1)),
+                     qPrintable(QString::number(ms)));
+            speed = now;
+            ++steps;
+            lastMove = ms;
         }
-        QCOMPARE(fifty, 27);
-        QCOMPARE(fortyNine, 45 + 34);
+        QCOMPARE(steps, 27 + 45 + 17);
+        QCOMPARE(lastMove, 11770);
         QCOMPARE(form.image("i1").left(), 6301);
+    }
+
+    // The head of the acceleration arrow and the "A" of its label stand apart: between the
+    // head's tip (2880 twips, pixel 192) and the label (3000, pixel 200), above the shaft (480,
+    // pixel 32), nothing is drawn.
+    void accelerationLabelClearsTheArrowHead() {
+        rt::Form* opened = openChain(1);
+        QVERIFY(opened);
+        const QImage image = opened->frame("Frame1").widget()->grab().toImage();
+        const QRgb background = image.pixel(5, 60);
+        for (int y = 14; y <= 30; ++y)
+            for (int x = 194; x <= 199; ++x)
+                QVERIFY2(image.pixel(x, y) == background, qPrintable(u"%1, %2"_s.arg(x).arg(y)));
     }
 
     // "Repetir" in phase 3 restores the design state and replays the whole timeline.
@@ -193,16 +241,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("midway");
         QTest::addColumn<QString>("amber");
         QTest::addColumn<QString>("still");
-        QTest::newRow("classic")
-            << rt::Pacing::Classic << 3025 << 11825
-            << u"i1 at 4096,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"_s
-            << u"i1 at 3067,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6"_s
-            << u"i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: "_s;
+        QTest::newRow("classic") << rt::Pacing::Classic << 3025 << 11825
+                                 << u"i1 at 4530,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"_s
+                                 << u"i1 at 3413,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5"_s
+                                 << u"i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: "_s;
         QTest::newRow("exact, t1 first")
             << rt::Pacing::Exact << 3000 << 11750
-            << u"i1 at 5089,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"_s
-            << u"i1 at 3913,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6"_s
-            << u"i1 at 7539,1320; shown: i1 Line1 Label3 Label7; running: "_s;
+            << u"i1 at 5522,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4"_s
+            << u"i1 at 4292,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5"_s
+            << u"i1 at 7241,1320; shown: i1 Line1 Label3 Label7; running: "_s;
     }
     void motionRepeatReplays() {
         QFETCH(rt::Pacing, pacing);
@@ -226,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(session->top<MotionExplanation>());
         QCOMPARE(again.opener(), calculator);
         QCOMPARE(scene(again),
-                 "i1 at 1080,1320; shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5 t6");
+                 "i1 at 1080,1320; shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5");
         if (exact)
             again.timer("t1").setTieRank(-1);
         session->advance(sketch);
@@ -291,9 +338,9 @@ private Q_SLOTS:
         rt::Form& again = *session->top();
         QVERIFY(session->top<MotionExplanation>());
         QCOMPARE(scene(again),
-                 "i1 at 1080,1320; shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5 t6");
+                 "i1 at 1080,1320; shown: s1 i1 l1 l2 l3 Line1 Label3 Label7; running: t1 t2 t5");
         session->advance(3025);
-        QCOMPARE(scene(again), "i1 at 3067,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6");
+        QCOMPARE(scene(again), "i1 at 3413,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5");
     }
 
     // The program stopped (or the machine suspended) for a while: the clock wakes late once.
@@ -305,11 +352,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("stopped");
         QTest::addColumn<int>("afterWake"); // the car's Left right after the wake-up
         QTest::addColumn<int>("end");       // t5's last tick
-        // At 1000 ms the car stands at 1726; t1 and t6 are due at 1100.
-        QTest::newRow("30 s in phase 1") << 1000 << 30000 << 1825 << 11825 + 29900;
-        // At 5000 ms it stands at 4096; t3 is due at 5005.
-        QTest::newRow("4 s in phase 3") << 5000 << 4000 << 4145 << 11825 + 3995;
-        QTest::newRow("200 ms in phase 3, caught up") << 5000 << 200 << 4194 << 11825;
+        // At 1000 ms the car stands at 1935; t1's 10th step is due at 1100: 98.58 - 9 x 0.94.
+        QTest::newRow("30 s in phase 1") << 1000 << 30000 << 2025 << 11825 + 29900;
+        // At 5000 ms it stands at 4530; t3's 18th and 19th steps, 57.22 and 56.28, are due at
+        // 5005 and 5115.
+        QTest::newRow("4 s in phase 3") << 5000 << 4000 << 4587 << 11825 + 3995;
+        QTest::newRow("200 ms in phase 3, caught up") << 5000 << 200 << 4643 << 11825;
     }
     void motionAfterAStall() {
         QFETCH(int, at);
@@ -330,10 +378,10 @@ private Q_SLOTS:
 
     // --- Form12 ---------------------------------------------------------------------------------
 
-    // The snowflake falls from rest, each step a twip longer than the one before: after n
+    // The ball falls from rest, each step a twip longer than the one before: after n
     // ticks it has fallen 1 + 2 + ... + n = n (n + 1) / 2 twips below Top 360. Classic pacing:
     // Timer1 every 55 ms, Timer2 at 3300 ms, together with Timer1's 60th tick; Timer2, declared
-    // later, goes first, so the snowflake falls 59 steps, 1770 twips to Top 2130 (its lower
+    // later, goes first, so the ball falls 59 steps, 1770 twips to Top 2130 (its lower
     // edge behind the strip at 2400 from the 56th, at Top 1956), before the dome replaces it:
     // where the steps of 30 twips took it. Twice the time, about four times the fall: 210
     // twips after 20 ticks, 820 after 40. At exact Intervals it falls 82 steps, 3403 twips,
@@ -403,7 +451,7 @@ private Q_SLOTS:
         QCOMPARE(scene(form), expected);
     }
 
-    // The brown strip is drawn over the falling snowflake and over the dome's lower part.
+    // The brown strip is drawn over the falling ball and over the dome's lower part.
     void floorStripLiesOverTheBody() {
         rt::Form* opened = openChain(2);
         QVERIFY(opened);
@@ -428,10 +476,10 @@ private Q_SLOTS:
                         return true;
             return false;
         };
-        session->advance(3080); // the snowflake's lower part lies behind the strip
+        session->advance(3080); // the ball's lower part lies behind the strip
         QCOMPARE(form.image("Image1").top(), 1956);
         QVERIFY(stripIsWhole());
-        // From the snowflake's corner at 2160, 1956 twips down to the strip.
+        // From the ball's corner at 2160, 1956 twips down to the strip.
         QVERIFY(drawnAbove(QRect(144, 131, 32, 29)));
         session->advance(220); // the dome sits on the strip
         QVERIFY(form.image("Image2").visible());
@@ -530,7 +578,7 @@ private Q_SLOTS:
         QVERIFY(!motion.takesInput());
 
         session->advance(2025);
-        QCOMPARE(scene(motion), "i1 at 3067,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5 t6");
+        QCOMPARE(scene(motion), "i1 at 3413,1320; shown: s2 i1 Line1 Label3 Label7; running: t3 t4 t5");
         session->advance(13000);
         QCOMPARE(scene(motion), "i1 at 6301,1320; shown: i1 Line1 Label3 Label7; running: ");
         QCOMPARE(scene(fall), "Image1 at 2160,2130; shown: Image2 Picture1 Line1 Label1 Label2; running: ");

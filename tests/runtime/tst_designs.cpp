@@ -29,7 +29,7 @@ FormDesign sample() {
                 Label("Label1", 240, 360, 900, 300, "Masa:").in("Frame1"),
                 TextBox("Text1", 1200, 360, 800, 300).labelledBy("Label1").in("Frame1"),
                 CommandButton("Command1", 120, 1500, 1200, 400, "Volver"),
-                Image("Image1", 2200, 120, 600, 600).picture(":/snowflake.svg", "copo de nieve"),
+                Image("Image1", 2200, 120, 600, 600).picture(":/ball.svg", "pelota"),
                 Timer("Timer1", 500),
                 Menu("mnuAyuda", "&?"),
                 Menu("mnuAutor", "Autor").in("mnuAyuda"),

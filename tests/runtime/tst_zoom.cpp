@@ -8,8 +8,10 @@
 #include "app/splash.h"
 #include "calculators/coulomb_calculator.h"
 #include "calculators/weight_calculator.h"
+#include "explanations/free_fall_explanation.h"
 #include "support/session.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -202,6 +204,41 @@ private Q_SLOTS:
         // Form3 is 4305 x 2340 twips, 430.5 to 431 x 234 pixels at 150 %
         press(Qt::Key_Plus);
         QCOMPARE(weight->window()->size(), QSize(431, 234));
+    }
+
+    // The falling ball of the free-fall explanation, 480 x 480 twips, is drawn afresh at each
+    // step: a cyan ball as large as its place, filling its middle and leaving its corners.
+    void theFallingBallIsDrawnAtEachStep_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("side");
+        QTest::newRow("100 %") << 0 << 32;
+        QTest::newRow("125 %") << 1 << 40;
+        QTest::newRow("150 %") << 2 << 48;
+        QTest::newRow("200 %") << 3 << 64;
+        QTest::newRow("250 %") << 4 << 80;
+        QTest::newRow("300 %") << 5 << 96;
+    }
+    void theFallingBallIsDrawnAtEachStep() {
+        QFETCH(int, presses);
+        QFETCH(int, side);
+        auto& fall = session->open<FreeFallExplanation>();
+        pressTimes(presses, Qt::Key_Plus);
+        QWidget* ball = fall.image("Image1").widget();
+        QCOMPARE(ball->size(), QSize(side, side));
+        const QImage image = ball->grab().toImage();
+        const QRgb corner = image.pixel(0, 0);
+        QCOMPARE(image.pixel(side - 1, side - 1), corner);
+        // Cyan: much more green and blue than red, left and right of the middle, above and below.
+        for (const QPoint at : {QPoint(side * 3 / 10, side * 7 / 10), QPoint(side * 7 / 10, side * 3 / 10),
+                                QPoint(side * 7 / 10, side * 7 / 10), QPoint(side * 3 / 10, side * 4 / 10)}) {
+            const QColor c = image.pixelColor(at);
+            QVERIFY2(c.green() > c.red() + 80 && c.blue() > c.red() + 80,
+                     qPrintable(QStringLiteral("%1, %2: %3").arg(at.x()).arg(at.y()).arg(c.name())));
+            QVERIFY(image.pixel(at) != corner);
+        }
+        // Round: the middle of each edge is the ball's rim or what lies behind it, not its body.
+        const QColor top = image.pixelColor(1, side / 2);
+        QVERIFY(!(top.green() > top.red() + 80 && top.blue() > top.red() + 80 && top.lightness() > 120));
     }
 
     // Three forms, one above the other: the zoom pressed on the newest sizes them all and centres

@@ -2,7 +2,8 @@
 // The zoom keys: Ctrl with "+" enlarges every window of the program, Ctrl with "-" reduces,
 // Ctrl with "0" returns to the design size, through 100, 125, 150, 200, 250 and 300 %. Each
 // control stands where its twips say at the new scale (15 twips a pixel at 100 %, 12 at 125 %,
-// 10 at 150 %, 7.5 at 200 %, 6 at 250 %, 5 at 300 %, halves rounded up), the fonts grow with it,
+// 10 at 150 %, 7.5 at 200 %, 6 at 250 %, 5 at 300 %, halves rounded up), the fonts grow with it
+// (their pixels at 100 % times the step, rounded down, so that no text outgrows its box),
 // and every open form follows at once, centred again.
 #include "app/main_window.h"
 #include "app/splash.h"
@@ -58,14 +59,14 @@ private Q_SLOTS:
         // 3855 / 12 = 321.25; 1695 / 12 = 141.25, 735 / 12 = 61.25; 9.75 pt is 13 px, 16.25 at 125 %.
         QTest::newRow("125 %") << 1 << QSize(310, 321) << QRect(10, 10, 131, 51) << QRect(90, 260, 131, 51)
                                << 16 << 30;
-        // 3855 / 10 = 385.5; 1695 / 10 = 169.5 to 170, 735 / 10 = 73.5 to 74; 13 x 1.5 = 19.5.
+        // 3855 / 10 = 385.5; 1695 / 10 = 169.5 to 170, 735 / 10 = 73.5 to 74; 13 x 1.5 = 19.5 to 19.
         QTest::newRow("150 %") << 2 << QSize(372, 386) << QRect(12, 12, 158, 62) << QRect(108, 312, 158, 62)
-                               << 20 << 36;
+                               << 19 << 36;
         QTest::newRow("200 %") << 3 << QSize(496, 514) << QRect(16, 16, 210, 82) << QRect(144, 416, 210, 82)
                                << 26 << 48;
-        // 3855 / 6 = 642.5; 1695 / 6 = 282.5 to 283, 735 / 6 = 122.5 to 123; 13 x 2.5 = 32.5.
+        // 3855 / 6 = 642.5; 1695 / 6 = 282.5 to 283, 735 / 6 = 122.5 to 123; 13 x 2.5 = 32.5 to 32.
         QTest::newRow("250 %") << 4 << QSize(620, 643) << QRect(20, 20, 263, 103) << QRect(180, 520, 263, 103)
-                               << 33 << 60;
+                               << 32 << 60;
         QTest::newRow("300 %") << 5 << QSize(744, 771) << QRect(24, 24, 315, 123) << QRect(216, 624, 315, 123)
                                << 39 << 72;
     }
@@ -227,9 +228,10 @@ private Q_SLOTS:
             QVERIFY(test::centred(form->window()));
         // Form11's line from 120, 1560 to 1560, 1560 and its picture at 2160, 1560 (1620 x 525)
         QCOMPARE(explanation->image("Image2").widget()->geometry(), QRect(216, 156, 162, 53));
-        // A self-sizing label covers its caption in the larger font.
+        // A self-sizing label covers its caption in the larger font: 9.75 pt, 13 px at 100 %, 19.5
+        // to 19 at 150 %.
         auto* label = static_cast<QLabel*>(explanation->label("Label4").widget());
-        QCOMPARE(label->font().pixelSize(), 20);
+        QCOMPARE(label->font().pixelSize(), 19);
         QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
         // Back down by the keys of the form beneath, once the newest is gone.
         QVERIFY(test::click(*explanation, u"Volver"_s));

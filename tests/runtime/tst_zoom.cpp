@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <vector>
 
 using namespace kinetra;
 using namespace Qt::StringLiterals;
@@ -32,6 +33,66 @@ void pressTimes(int times, int key) {
 
 QSize clientSize(const rt::Form& form) {
     return form.window()->findChild<QWidget*>("client")->size();
+}
+
+// A picture 1575 twips wide that a timer moves 5 twips to the right at each tick: 105 pixels at
+// 100 %, 131.25 to 131 at 125 %, 157.5 to 158 at 150 %, 210 at 200 %, 262.5 to 263 at 250 %,
+// 315 at 300 %, whatever the twips of its left edge come to.
+class Slide final : public rt::Form {
+public:
+    Slide() : Form(design()) {}
+
+private:
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {.name = "Slide",
+                .caption = "Diapositiva",
+                .width = 4800,
+                .height = 1200,
+                .controls = {
+                    Image("Image1", 0, 120, 1575, 615),
+                    Timer("Timer1", 100).onTimer(&Slide::tick),
+                }};
+    }
+    void tick() { picture.move(picture.left() + 5); }
+    rt::Image& picture = image("Image1");
+};
+
+// Every geometry that a window takes, as it is told it was moved or resized, in that order.
+class Geometries final : public QObject {
+public:
+    explicit Geometries(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    std::vector<QRect> taken;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            taken.push_back(window_->geometry());
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// The Coulomb calculator above its opener, with the box that a distance of 0 opens; null when
+// either is missing.
+CoulombCalculator* coulombWithItsBox(test::Session& session) {
+    auto* coulomb = session.open<test::Opener<CoulombCalculator>>().press();
+    if (!coulomb || !test::type(*coulomb, u"1ª Carga"_s, u"1"_s) ||
+        !test::type(*coulomb, u"2ª Carga"_s, u"1"_s) || !test::type(*coulomb, u"Distancia"_s, u"0"_s))
+        return nullptr;
+    session.advance(2000); // the timer's 1500 ms, paced
+    return test::messageBoxCount() == 1 ? coulomb : nullptr;
+}
+
+// The middle of a box and of its form, a pixel apart at most (odd room left over).
+bool centredOn(const QWidget* box, const QWidget* form) {
+    const QPoint apart = box->frameGeometry().center() - form->frameGeometry().center();
+    if (std::abs(apart.x()) <= 1 && std::abs(apart.y()) <= 1)
+        return true;
+    qWarning("the box's middle is %d, %d px from its form's", apart.x(), apart.y());
+    return false;
 }
 
 } // namespace
@@ -244,13 +305,8 @@ private Q_SLOTS:
 
     // A message box follows the zoom too: its text in the larger font, its box on the screen.
     void anOpenMessageBoxFollows() {
-        auto* coulomb = session->open<test::Opener<CoulombCalculator>>().press();
+        auto* coulomb = coulombWithItsBox(*session);
         QVERIFY(coulomb);
-        QVERIFY(test::type(*coulomb, u"1ª Carga"_s, u"1"_s));
-        QVERIFY(test::type(*coulomb, u"2ª Carga"_s, u"1"_s));
-        QVERIFY(test::type(*coulomb, u"Distancia"_s, u"0"_s));
-        session->advance(2000); // the timer's 1500 ms, paced
-        QCOMPARE(test::messageBoxCount(), 1);
         QWidget* box = rt::Runtime::instance().messageBoxes().back();
         auto* text = box->findChild<QLabel*>("qt_msgbox_label");
         QVERIFY(text);
@@ -264,6 +320,72 @@ private Q_SLOTS:
         QCOMPARE(coulomb->window()->size(), QSize(790, 426)); // Form4, 5925 x 3195 twips
         QVERIFY(test::answerMessageBox());
         QCOMPARE(test::messageBoxCount(), 0);
+    }
+
+    // The box stays in the middle of its form at every step, up and down.
+    void aMessageBoxStaysCentredOnItsForm() {
+        auto* coulomb = coulombWithItsBox(*session);
+        QVERIFY(coulomb);
+        const QWidget* box = rt::Runtime::instance().messageBoxes().back();
+        QVERIFY(centredOn(box, coulomb->window()));
+        for (const int key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus,
+                              Qt::Key_Minus, Qt::Key_Minus, Qt::Key_0}) {
+            press(key);
+            session->settle();
+            QVERIFY(centredOn(box, coulomb->window()));
+        }
+        QVERIFY(test::answerMessageBox());
+    }
+
+    // A step moves and resizes a window in one change: never at its new size in its old place.
+    void aStepChangesSizeAndPlaceAtOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("larger") << int(Qt::Key_Plus);
+        QTest::newRow("smaller") << int(Qt::Key_Minus);
+    }
+    void aStepChangesSizeAndPlaceAtOnce() {
+        QFETCH(int, key);
+        auto& main = session->open<MainWindow>();
+        press(Qt::Key_Plus);
+        QWidget* window = main.window();
+        const QRect before = window->geometry();
+        const Geometries geometries(window);
+        press(key);
+        session->settle();
+        const QRect after = window->geometry();
+        QVERIFY(after.size() != before.size() && after.topLeft() != before.topLeft());
+        for (const QRect& taken : geometries.taken)
+            QVERIFY2(taken == before || taken == after, qPrintable(u"%1, %2 %3 x %4"_s.arg(taken.x())
+                                                                       .arg(taken.y())
+                                                                       .arg(taken.width())
+                                                                       .arg(taken.height())));
+    }
+
+    // A moving picture keeps its width as it moves, at every step.
+    void aMovingPictureKeepsItsWidth_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("width");
+        QTest::newRow("100 %") << 0 << 105;
+        QTest::newRow("125 %") << 1 << 131;
+        QTest::newRow("150 %") << 2 << 158;
+        QTest::newRow("200 %") << 3 << 210;
+        QTest::newRow("250 %") << 4 << 263;
+        QTest::newRow("300 %") << 5 << 315;
+    }
+    void aMovingPictureKeepsItsWidth() {
+        QFETCH(int, presses);
+        QFETCH(int, width);
+        auto& slide = session->open<Slide>();
+        pressTimes(presses, Qt::Key_Plus);
+        const QWidget* picture = slide.image("Image1").widget();
+        int left = picture->x();
+        for (int tick = 0; tick < 30; ++tick) {
+            session->advance(100);
+            QCOMPARE(picture->width(), width);
+            QVERIFY(picture->x() >= left);
+            left = picture->x();
+        }
+        QVERIFY(left > 0);
     }
 };
 

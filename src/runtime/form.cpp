@@ -465,7 +465,7 @@ void Form::shown() {
     const bool known = learned.count(frameKind(design_)) && learned[frameKind(design_)] == m;
     learned[frameKind(design_)] = m;
     if (!known)
-        centre(); // the outer size differs from what Load assumed
+        fit(); // the outer size differs from what Load assumed: the step that fits may too
 }
 
 // --- life of a form ---------------------------------------------------------------------------

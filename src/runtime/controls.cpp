@@ -94,8 +94,7 @@ void Control::place() {
     QWidget* w = widget();
     if (!w)
         return;
-    const int x = pixels(left_), y = pixels(top_);
-    w->setGeometry(x, y, pixels(left_ + width_) - x, pixels(top_ + height_) - y);
+    w->setGeometry(placed(left_, top_, width_, height_));
 }
 
 void Control::move(int left, int top) {

@@ -3,7 +3,9 @@
 
 #include "runtime/narrator.h"
 #include "runtime/runtime.h"
+#include "runtime/scale.h"
 #include "runtime/widgets.h"
+#include "runtime/window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -96,6 +98,9 @@ void Form::build() {
         window_->setPalette(palette);
     }
     client_->setAutoFillBackground(true);
+    zoom_ = fittingStep(chosenZoom());
+    markZoom(window_, zoom_);
+    const ZoomScope scope(zoom_);
     sizeWindow();
 
     const auto& rows = design_.controls;
@@ -240,14 +245,47 @@ void Form::sizeWindow() {
     const int edge = scaled(drawnEdge(design_));
     window_->setEdge(edge);
     client_->setGeometry(edge, edge, pixels(design_.width), pixels(design_.height));
-    window_->setFixedSize(client_->width() + 2 * edge, client_->height() + 2 * edge);
+    fixSize(QSize(client_->width() + 2 * edge, client_->height() + 2 * edge));
 }
 
-void Form::rescale() {
+void Form::fixSize(QSize size) {
+    size_ = size;
+    if (!sizeHeld_)
+        window_->setFixedSize(size);
+}
+
+void Form::rescale(int step) {
+    zoom_ = step;
+    markZoom(window_, step);
+    const ZoomScope scope(step);
+    sizeHeld_ = window_->isVisible();
     sizeWindow();
     for (const auto& c : controls_)
         c->rescale();
     updateMenuBar();
+    sizeHeld_ = false;
+}
+
+QSize Form::outerSizeAt(int step) const {
+    const ZoomScope scope(step);
+    const int edge = scaled(drawnEdge(design_));
+    // A menu bar grows with the font, in proportion.
+    const auto* bar =
+        window_ ? window_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    const int menu = bar ? bar->height() * step / zoom_ : 0;
+    return QSize(pixels(design_.width) + 2 * edge, pixels(design_.height) + 2 * edge + menu)
+        .grownBy(frameEstimate());
+}
+
+int Form::fittingStep(int chosen) const {
+    return fittingZoom(
+        chosen, [this](int step) { return outerSizeAt(step); }, availableArea());
+}
+
+void Form::fit() {
+    if (const int step = fittingStep(chosenZoom()); step != zoom_)
+        rescale(step);
+    centre();
 }
 
 void Form::updateMenuBar() {
@@ -260,7 +298,7 @@ void Form::updateMenuBar() {
     if (!any) {
         delete bar;
         client_->move(edge, edge);
-        window_->setFixedSize(client_->width() + 2 * edge, client_->height() + 2 * edge);
+        fixSize(QSize(client_->width() + 2 * edge, client_->height() + 2 * edge));
         return;
     }
     if (!bar)
@@ -272,7 +310,7 @@ void Form::updateMenuBar() {
     const int h = bar->sizeHint().height();
     bar->setGeometry(edge, edge, client_->width(), h);
     client_->move(edge, edge + h);
-    window_->setFixedSize(client_->width() + 2 * edge, client_->height() + h + 2 * edge);
+    fixSize(QSize(client_->width() + 2 * edge, client_->height() + h + 2 * edge));
 }
 
 Control* Form::control(QAnyStringView name) const {
@@ -374,7 +412,7 @@ QMargins Form::frameEstimate() const {
 }
 
 QSize Form::outerSize() const {
-    return window_->size().grownBy(frameEstimate());
+    return size_.grownBy(frameEstimate());
 }
 
 int Form::width() const {
@@ -403,8 +441,16 @@ void Form::centre() {
 void Form::placeFrame(QPoint corner) {
     // The client area is placed, beside the frame that the window manager draws or is expected to:
     // until the window is framed, the toolkit would take a frame's place for the client area's.
+    // A new size (a new step) goes with the new place, in one change of the window's geometry:
+    // resized first and moved after, the window would show for a moment at its new size in its
+    // old place.
     const QMargins m = frameEstimate();
-    window_->setGeometry(QRect(corner + QPoint(m.left(), m.top()), window_->size()));
+    if (window_->size() != size_) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    window_->setGeometry(QRect(corner + QPoint(m.left(), m.top()), size_));
+    window_->setFixedSize(size_);
 }
 
 void Form::shown() {
@@ -424,7 +470,7 @@ void Form::shown() {
     const bool known = learned.count(frameKind(design_)) && learned[frameKind(design_)] == m;
     learned[frameKind(design_)] = m;
     if (!known)
-        centre(); // the outer size differs from what Load assumed
+        fit(); // the outer size differs from what Load assumed: the step that fits may too
 }
 
 // --- life of a form ---------------------------------------------------------------------------
@@ -521,6 +567,7 @@ void Form::openMessageBox(const QString& prompt, MessageStyle style, const QStri
     auto* box = new QMessageBox(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                                 title.isEmpty() ? Runtime::title() : title, prompt, QMessageBox::Ok, window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setFont(qtFont(FontSpec{})); // at the form's step
     box->setWindowModality(Qt::ApplicationModal);
     box->button(QMessageBox::Ok)->setIcon(QIcon()); // the style's decoration; the box has only its own icon
     Runtime::instance().boxOpened(box);
@@ -537,6 +584,7 @@ void Form::popupMenu(rt::Menu& m) {
     QMenu* menu = m.popup();
     if (!menu)
         return;
+    menu->setFont(qtFont(FontSpec{})); // at the form's step
     // Opened from the keyboard, the menu opens beside the button that has the focus; by the
     // mouse, at the pointer.
     QWidget* focus = window_->focusWidget();

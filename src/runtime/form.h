@@ -81,6 +81,9 @@ public:
     // this, and every new zoom); a form larger than the area keeps its title bar and its left
     // edge on the screen.
     void centre();
+    // The zoom step the form is shown at: the chosen one, or the largest at which it fits the
+    // screen (window.h).
+    int zoom() const { return zoom_; }
 
     // Shows another form modally, above this one.
     template <class F> void show() {
@@ -145,8 +148,16 @@ private:
     void halt();
     void updateMenuBar();
     void sizeWindow();
-    void rescale();
+    void fixSize(QSize size);
+    // Lays the form out at a step. While the window is shown its new size waits for the next
+    // placing (centre, move), which changes its place and size in one step.
+    void rescale(int step);
+    // The step the form would take if the user chose `chosen`, on the screen as it is now.
+    int fittingStep(int chosen) const;
+    // Lays the form out at its fitting step for the chosen one, if that is new, and centres it.
+    void fit();
     QSize outerSize() const;
+    QSize outerSizeAt(int step) const;
     void placeFrame(QPoint corner);
     void learnFrame();
     void setUpWindow(Form* opener, bool modal);
@@ -164,6 +175,9 @@ private:
     Factory factory_;
     bool loaded_ = false;
     bool frameLearned_ = false;
+    int zoom_ = 100;
+    QSize size_; // the window's fixed size (a client area, a drawn edge, a menu bar)
+    bool sizeHeld_ = false;
 };
 
 } // namespace kinetra::rt

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -109,14 +110,14 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
         QCoreApplication::installTranslator(translator_.get());
     QApplication::setStyle(new FormStyle);
     installBuiltInFonts();
-    setZoomPercent(100); // each run starts at the design size
+    setChosenZoom(100); // each run starts at the design size
     QApplication::setFont(qtFont(FontSpec{}));
     installAccessibility();
     watch_ = std::make_unique<WindowWatch>(*this);
     QCoreApplication::instance()->installNativeEventFilter(watch_.get());
-    zoomKeys_ = std::make_unique<ZoomKeys>(
-        [this](int direction) { zoomTo(direction ? nextZoom(zoomPercent(), direction) : 100); });
+    zoomKeys_ = std::make_unique<ZoomKeys>([this](int direction) { zoomBy(direction); });
     QCoreApplication::instance()->installEventFilter(zoomKeys_.get());
+    watchScreen();
     input_ = std::make_unique<InputWatch>();
     QCoreApplication::instance()->installEventFilter(input_.get());
     onEnd_ = [] { QCoreApplication::exit(0); };
@@ -133,7 +134,8 @@ Runtime::~Runtime() {
     QCoreApplication::removeTranslator(translator_.get());
     QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
     QCoreApplication::instance()->removeEventFilter(zoomKeys_.get());
-    setZoomPercent(100);
+    screenWatch_.reset();
+    setChosenZoom(100);
     QCoreApplication::instance()->removeEventFilter(input_.get());
     current = nullptr;
 }
@@ -259,7 +261,7 @@ Form& Runtime::open(Form::Factory factory, Form* opener, bool modal, bool again)
     dispatch(form, [&form] {
         form.startTimers();
         form.load();
-        form.centre();
+        form.fit();
     });
     if (form.loaded_ && !ended_) {
         form.window_->show();
@@ -344,26 +346,69 @@ void Runtime::windowDestroyed(quintptr window) {
     }
 }
 
+void Runtime::zoomBy(int direction) {
+    if (direction < 0) {
+        // One step below the largest that a window shows, so that the key always makes
+        // something smaller while anything can be.
+        int shown = ZoomSteps[0];
+        for (const auto& form : forms_)
+            shown = std::max(shown, form->zoom());
+        zoomTo(nextZoom(forms_.empty() ? chosenZoom() : std::min(shown, chosenZoom()), -1));
+    } else {
+        zoomTo(direction > 0 ? nextZoom(chosenZoom(), 1) : 100);
+    }
+}
+
 void Runtime::zoomTo(int percent) {
-    if (percent == zoomPercent() || ended_)
+    if (percent == chosenZoom() || ended_)
         return;
-    setZoomPercent(percent);
-    // Message boxes and pop-up menus take the application's font.
+    // A larger step that no open window has room for is not taken.
+    if (percent > chosenZoom() && !forms_.empty() &&
+        std::none_of(forms_.begin(), forms_.end(),
+                     [percent](const auto& form) { return form->fittingStep(percent) != form->zoom(); }))
+        return;
+    setChosenZoom(percent);
+    refit();
+}
+
+void Runtime::refit() {
+    if (ended_)
+        return;
+    // Pop-up menus take the application's font.
     QApplication::setFont(qtFont(FontSpec{}));
     for (const auto& form : forms_)
-        form->rescale();
+        if (const int step = form->fittingStep(chosenZoom()); step != form->zoom())
+            form->rescale(step);
     for (const auto& form : forms_)
         form->centre();
     for (QWidget* open : messageBoxes()) {
         auto* box = qobject_cast<QMessageBox*>(open);
         if (!box)
             continue;
-        box->setIcon(box->icon()); // at the icon size of the zoom
+        const ZoomScope scope(zoomOf(box)); // its form's step
+        box->setFont(qtFont(FontSpec{}));
+        box->setIcon(box->icon()); // at the icon size of the step
         box->setText(box->text()); // laid out again for the new font
+        box->adjustSize();
         const QWidget* form = box->parentWidget();
         box->move(placeOnScreen(box->frameGeometry().size(),
                                 form ? std::optional(form->frameGeometry()) : std::nullopt));
     }
+}
+
+void Runtime::watchScreen() {
+    // A screen that changes (a projector plugged in, a resolution lowered, the panel's room)
+    // fits and places every open window again at once.
+    screenWatch_ = std::make_unique<QObject>();
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, screenWatch_.get(), [this] {
+        watchScreen();
+        refit();
+    });
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::availableGeometryChanged, screenWatch_.get(), [this] { refit(); });
 }
 
 void Runtime::windowFramed(quintptr window) {
@@ -392,6 +437,7 @@ void Runtime::dispatch(Form& form, const std::function<void()>& handler) {
     if (ended_ || !form.loaded_)
         return;
     const Scheduler::Moment moment(*scheduler_); // the timers it starts count from one moment
+    const ZoomScope scope(form.zoom_);           // its twips at its window's step
     const bool outermost = depth_ == 0;
     ++depth_;
     try {

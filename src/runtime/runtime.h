@@ -116,7 +116,12 @@ private:
     void minimised(Form& form);
     void windowDestroyed(quintptr window);
     void windowFramed(quintptr window);
+    void zoomBy(int direction);
     void zoomTo(int percent);
+    // Lays every open window out again at the chosen step, each at the largest step up to it
+    // at which it fits the screen, and places it and its message boxes again.
+    void refit();
+    void watchScreen();
     class WindowWatch;
 
     std::unique_ptr<Scheduler> scheduler_;
@@ -127,6 +132,7 @@ private:
     QList<QPointer<QWidget>> boxes_;
     std::unique_ptr<WindowWatch> watch_;
     std::unique_ptr<QObject> zoomKeys_;
+    std::unique_ptr<QObject> screenWatch_; // the connections to the primary screen's changes
     // Signals that came while a handler ran, in order; each knows whether its form still lives.
     struct Waiting {
         QPointer<QObject> alive;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QVariant>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -12,7 +14,9 @@
 namespace kinetra::rt {
 
 namespace {
+int chosen = 100;
 int zoom = 100;
+const char* const ZoomProperty = "kinetraZoom";
 
 // n × numerator / denominator, rounded to the nearest, halves away from zero.
 int rounded(qint64 n, qint64 numerator, qint64 denominator) {
@@ -22,12 +26,35 @@ int rounded(qint64 n, qint64 numerator, qint64 denominator) {
 }
 } // namespace
 
+int chosenZoom() {
+    return chosen;
+}
+
+void setChosenZoom(int percent) {
+    chosen = zoom = std::clamp(percent, ZoomSteps[0], std::end(ZoomSteps)[-1]);
+}
+
 int zoomPercent() {
     return zoom;
 }
 
-void setZoomPercent(int percent) {
+ZoomScope::ZoomScope(int percent) : outer_(zoom) {
     zoom = std::clamp(percent, ZoomSteps[0], std::end(ZoomSteps)[-1]);
+}
+
+ZoomScope::~ZoomScope() {
+    zoom = outer_;
+}
+
+int zoomOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (const QVariant marked = w->property(ZoomProperty); marked.isValid())
+            return marked.toInt();
+    return zoom;
+}
+
+void markZoom(QWidget* window, int percent) {
+    window->setProperty(ZoomProperty, percent);
 }
 
 int nextZoom(int percent, int direction) {
@@ -60,6 +87,14 @@ int scaled(int designPixels) {
     return rounded(designPixels, zoom, 100);
 }
 
+int scaled(int designPixels, const QWidget* on) {
+    return rounded(designPixels, zoomOf(on), 100);
+}
+
+QRect placed(int left, int top, int width, int height) {
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
 QFont qtFont(const FontSpec& wanted) {
     QFont font;
     QStringList families;
@@ -88,7 +123,8 @@ QFont qtFont(const FontSpec& wanted) {
     // above the toolkit lays text out this way already.
     font.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
-    font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0 * zoom / 100.0)));
+    const int designPixels = int(std::lround(wanted.points * 96.0 / 72.0));
+    font.setPixelSize(std::max(1, designPixels * zoom / 100));
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
     return font;

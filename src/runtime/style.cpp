@@ -38,7 +38,7 @@ QIcon FormStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
 
 int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     const int measure = QProxyStyle::pixelMetric(metric, option, widget);
-    return measure > 0 ? scaled(measure) : measure; // none or negative: "the style's default"
+    return measure > 0 ? scaled(measure, widget) : measure; // none or negative: "the style's default"
 }
 
 } // namespace kinetra::rt

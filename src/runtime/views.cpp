@@ -89,18 +89,18 @@ LineLayer* LineLayer::of(QWidget* container) {
 
 int LineLayer::add(QPoint from, QPoint to, QColor color, bool shown) {
     lines_.push_back({from, to, color, shown});
-    update(lines_.back().bounds());
+    update(lines_.back().bounds(scaled(1, this)));
     return int(lines_.size()) - 1;
 }
 
 void LineLayer::placeLine(int line, QPoint from, QPoint to) {
     Segment& segment = lines_.at(size_t(line));
     if (segment.shown)
-        update(segment.bounds());
+        update(segment.bounds(scaled(1, this)));
     segment.from = from;
     segment.to = to;
     if (segment.shown)
-        update(segment.bounds());
+        update(segment.bounds(scaled(1, this)));
 }
 
 void LineLayer::showLine(int line, bool shown) {
@@ -108,7 +108,7 @@ void LineLayer::showLine(int line, bool shown) {
     if (segment.shown == shown)
         return;
     segment.shown = shown;
-    update(segment.bounds());
+    update(segment.bounds(scaled(1, this)));
 }
 
 bool LineLayer::eventFilter(QObject* watched, QEvent* event) {
@@ -121,10 +121,10 @@ void LineLayer::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (devicePixelRatioF() != 1.0)
         p.setRenderHint(QPainter::Antialiasing);
-    const int width = scaled(1);
+    const int width = scaled(1, this);
     const QPointF half(width / 2.0, width / 2.0);
     for (const Segment& line : lines_) {
-        const QRect bounds = line.bounds();
+        const QRect bounds = line.bounds(scaled(1, this));
         if (!line.shown || !event->region().intersects(bounds))
             continue;
         // Each line is drawn within the pixels of its end points, as a pen of the line's width
@@ -146,7 +146,7 @@ ShapeView::ShapeView(ShapeKind shape, QColor color, QWidget* parent)
 void ShapeView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal width = scaled(1);
+    const qreal width = scaled(1, this);
     p.setPen(QPen(color_, width));
     QRectF r = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
     const bool square =
@@ -162,7 +162,7 @@ void ShapeView::paintEvent(QPaintEvent*) {
         break;
     case ShapeKind::RoundedRectangle:
     case ShapeKind::RoundedSquare:
-        p.drawRoundedRect(r, scaled(4), scaled(4));
+        p.drawRoundedRect(r, scaled(4, this), scaled(4, this));
         break;
     default:
         p.drawRect(r);
@@ -176,7 +176,7 @@ void PictureBoxView::paintEvent(QPaintEvent*) {
     const QRect r = rect();
     p.fillRect(r, back_);
     // A sunken edge, as a picture box has by default.
-    outline(p, r, back_.darker(170), back_.lighter(150), scaled(1));
+    outline(p, r, back_.darker(170), back_.lighter(150), scaled(1, this));
 }
 
 FrameView::FrameView(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
@@ -185,7 +185,7 @@ void FrameView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QSize extent = textSize(font(), title());
     const int top = title().isEmpty() ? 0 : extent.height() / 2;
-    const int width = scaled(1);
+    const int width = scaled(1, this);
     const QRect r = rect().adjusted(0, top, -width, -width);
     // The etched edge: a dark outline with a light one a pixel below and right of it (filled,
     // not stroked: the frame is painted again under every picture that moves inside it).
@@ -194,9 +194,9 @@ void FrameView::paintEvent(QPaintEvent*) {
     outline(p, r.adjusted(width, width, width, width), light, light, width);
     if (title().isEmpty())
         return;
-    const QRect caption(scaled(6), 0, extent.width() + scaled(4), extent.height());
+    const QRect caption(scaled(6, this), 0, extent.width() + scaled(4, this), extent.height());
     p.fillRect(caption, palette().color(QPalette::Window));
-    const QRect text = caption.adjusted(scaled(2), 0, 0, 0);
+    const QRect text = caption.adjusted(scaled(2, this), 0, 0, 0);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     p.drawPixmap(text.topLeft(), cachedText(*this, text.size(), flags, title(), [&](QPainter& q) {
                      q.setFont(font());

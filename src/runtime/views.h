@@ -92,10 +92,10 @@ private:
         QPoint from, to;
         QColor color;
         bool shown = false;
-        // The pixels it covers, the end points' and, for a line wider than one, those to the
-        // right and below them.
-        QRect bounds() const {
-            const int beyond = scaled(1) - 1;
+        // The pixels it covers, the end points' and, for a line wider than one (`width`), those
+        // to the right and below them.
+        QRect bounds(int width) const {
+            const int beyond = width - 1;
             return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                          QPoint(std::max(from.x(), to.x()) + beyond, std::max(from.y(), to.y()) + beyond));
         }

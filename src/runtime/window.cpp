@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #if defined(KINETRA_HAVE_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 #endif
@@ -73,9 +74,24 @@ void applyWindowHints(QWidget* window, const WindowHints& hints) {
 #endif
 }
 
-QPoint placeOnScreen(QSize outer, std::optional<QRect> over) {
+QRect availableArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+int fittingZoom(int chosen, const std::function<QSize(int)>& outerAt, QRect area) {
+    for (auto step = std::rbegin(ZoomSteps); step != std::rend(ZoomSteps); ++step) {
+        if (*step > chosen)
+            continue;
+        const QSize outer = outerAt(*step);
+        if (outer.width() <= area.width() && outer.height() <= area.height())
+            return *step;
+    }
+    return ZoomSteps[0];
+}
+
+QPoint placeOnScreen(QSize outer, std::optional<QRect> over) {
+    const QRect area = availableArea();
     const QRect middle = over.value_or(area);
     const int x = middle.x() + (middle.width() - outer.width()) / 2;
     const int y = middle.y() + (middle.height() - outer.height()) / 2;
@@ -116,7 +132,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     // Each of its rings is a pixel wide at the design size.
     QPainter p(this);
     const QRect r = rect();
-    const int ring = std::min(scaled(1), edge_);
+    const int ring = std::min(scaled(1, this), edge_);
     if (edge_ <= ring) {
         outline(p, r, Qt::black, Qt::black, edge_);
         return;

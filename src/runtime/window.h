@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace kinetra::rt {
@@ -38,6 +39,14 @@ WindowHints windowHints(const FormDesign& design);
 // toolkit's window flags say it all). Qt states only the functions of a window with a title bar
 // and no buttons, which leaves a window manager to draw every button it has.
 void applyWindowHints(QWidget* window, const WindowHints& hints);
+
+// The primary screen's available area: where every window stands.
+QRect availableArea();
+
+// The step a window is shown at when the user has chosen `chosen`: the largest step up to it at
+// which the window's outer size (`outerAt` a step) fits the area, never below the design size;
+// a window that does not fit even at 100 % stays at 100 %.
+int fittingZoom(int chosen, const std::function<QSize(int)>& outerAt, QRect area);
 
 // Where a window of this outer size (its frame included) stands: centred on the primary screen's
 // available area, or on `over` (a message box on its form), and kept on the area as far as it

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every form as it shows on the screen, in the faces the program finds: each caption, button,
-// check box, frame title and field text fits whole in its control (no character cut off at the
-// side, no line lost below the box). On Windows each window also has the frame its design asks
+// Every form as it shows on the screen, in the faces the program finds, at every zoom step: each
+// caption, button, check box, frame title and field text fits whole in its control (no character
+// cut off at the side, no line lost below the box). On Windows each window also has the frame its design asks
 // for: a fixed border has no sizing edge (WS_THICKFRAME) and its edges and corners do not answer
 // as places to drag; only the design's title-bar buttons are there.
 //
@@ -205,13 +205,21 @@ private Q_SLOTS:
 
     void everyTextFits_data() {
         QTest::addColumn<int>("form");
-        for (size_t i = 0; i < everyForm().size(); ++i)
-            QTest::newRow(everyForm()[i].first) << int(i);
+        QTest::addColumn<int>("presses");
+        for (size_t i = 0; i < everyForm().size(); ++i) {
+            int presses = 0;
+            for (const char* step : {"100 %", "125 %", "150 %", "200 %", "250 %", "300 %"})
+                QTest::addRow("%s at %s", everyForm()[i].first, step) << int(i) << presses++;
+        }
     }
+    // At each step the form is shown at (the largest that fits the screen, up to the one pressed).
     void everyTextFits() {
         QFETCH(int, form);
+        QFETCH(int, presses);
         rt::Form& shownForm = everyForm()[size_t(form)].second(*session);
-        saveShot(shownForm);
+        for (int i = 0; i < presses; ++i)
+            test::pressKey(Qt::Key_Plus, Qt::ControlModifier);
+        saveShot(shownForm, presses ? QStringLiteral("-%1").arg(shownForm.zoom()) : QString());
         const QStringList found = overflows(shownForm.window());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }

@@ -2,7 +2,8 @@
 // The zoom keys: Ctrl with "+" enlarges every window of the program, Ctrl with "-" reduces,
 // Ctrl with "0" returns to the design size, through 100, 125, 150, 200, 250 and 300 %. Each
 // control stands where its twips say at the new scale (15 twips a pixel at 100 %, 12 at 125 %,
-// 10 at 150 %, 7.5 at 200 %, 6 at 250 %, 5 at 300 %, halves rounded up), the fonts grow with it,
+// 10 at 150 %, 7.5 at 200 %, 6 at 250 %, 5 at 300 %, halves rounded up), the fonts grow with it
+// (their pixels at 100 % times the step, rounded down, so that no text outgrows its box),
 // and every open form follows at once, centred again.
 #include "app/main_window.h"
 #include "app/splash.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <vector>
 
 using namespace kinetra;
 using namespace Qt::StringLiterals;
@@ -33,6 +35,67 @@ void pressTimes(int times, int key) {
 
 QSize clientSize(const rt::Form& form) {
     return form.window()->findChild<QWidget*>("client")->size();
+}
+
+// A picture 1575 twips wide that a timer moves 5 twips to the right at each tick: 105 pixels at
+// 100 %, 131.25 to 131 at 125 %, 157.5 to 158 at 150 %, 210 at 200 %, 262.5 to 263 at 250 %,
+// 315 at 300 %, whatever the twips of its left edge come to.
+class Slide final : public rt::Form {
+public:
+    Slide() : Form(design()) {}
+
+private:
+    static rt::FormDesign design() {
+        using namespace rt::design;
+        return {.name = "Slide",
+                .caption = "Diapositiva",
+                .width = 4800,
+                .height = 1200,
+                .controls = {
+                    Image("Image1", 0, 120, 1575, 615),
+                    Timer("Timer1", 100).onTimer(&Slide::tick),
+                }};
+    }
+    void tick() { picture.move(picture.left() + 5); }
+    rt::Image& picture = image("Image1");
+};
+
+// Every geometry that a window takes, as it is told it was moved or resized, in that order.
+class Geometries final : public QObject {
+public:
+    explicit Geometries(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    std::vector<QRect> taken;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            taken.push_back(window_->geometry());
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// The Coulomb calculator above its opener, with the box that a distance of 0 opens; null when
+// either is missing.
+CoulombCalculator* coulombWithItsBox(test::Session& session) {
+    auto* coulomb = session.open<test::Opener<CoulombCalculator>>().press();
+    if (!coulomb || !test::type(*coulomb, u"1.ª carga"_s, u"1"_s) ||
+        !test::type(*coulomb, u"2.ª carga"_s, u"1"_s) || !test::type(*coulomb, u"Distancia"_s, u"0"_s))
+        return nullptr;
+    test::pressKey(Qt::Key_Tab); // a distance is refused once the student leaves it
+    session.advance(2000);       // the timer's 1500 ms, paced
+    return test::messageBoxCount() == 1 ? coulomb : nullptr;
+}
+
+// The middle of a box and of its form, a pixel apart at most (odd room left over).
+bool centredOn(const QWidget* box, const QWidget* form) {
+    const QPoint apart = box->frameGeometry().center() - form->frameGeometry().center();
+    if (std::abs(apart.x()) <= 1 && std::abs(apart.y()) <= 1)
+        return true;
+    qWarning("the box's middle is %d, %d px from its form's", apart.x(), apart.y());
+    return false;
 }
 
 } // namespace
@@ -60,14 +123,14 @@ private Q_SLOTS:
         // 3855 / 12 = 321.25; 1695 / 12 = 141.25, 735 / 12 = 61.25; 9.75 pt is 13 px, 16.25 at 125 %.
         QTest::newRow("125 %") << 1 << QSize(310, 321) << QRect(10, 10, 131, 51) << QRect(90, 260, 131, 51)
                                << 16 << 30;
-        // 3855 / 10 = 385.5; 1695 / 10 = 169.5 to 170, 735 / 10 = 73.5 to 74; 13 x 1.5 = 19.5.
+        // 3855 / 10 = 385.5; 1695 / 10 = 169.5 to 170, 735 / 10 = 73.5 to 74; 13 x 1.5 = 19.5 to 19.
         QTest::newRow("150 %") << 2 << QSize(372, 386) << QRect(12, 12, 158, 62) << QRect(108, 312, 158, 62)
-                               << 20 << 36;
+                               << 19 << 36;
         QTest::newRow("200 %") << 3 << QSize(496, 514) << QRect(16, 16, 210, 82) << QRect(144, 416, 210, 82)
                                << 26 << 48;
-        // 3855 / 6 = 642.5; 1695 / 6 = 282.5 to 283, 735 / 6 = 122.5 to 123; 13 x 2.5 = 32.5.
+        // 3855 / 6 = 642.5; 1695 / 6 = 282.5 to 283, 735 / 6 = 122.5 to 123; 13 x 2.5 = 32.5 to 32.
         QTest::newRow("250 %") << 4 << QSize(620, 643) << QRect(20, 20, 263, 103) << QRect(180, 520, 263, 103)
-                               << 33 << 60;
+                               << 32 << 60;
         QTest::newRow("300 %") << 5 << QSize(744, 771) << QRect(24, 24, 315, 123) << QRect(216, 624, 315, 123)
                                << 39 << 72;
     }
@@ -264,9 +327,10 @@ private Q_SLOTS:
             QVERIFY(test::centred(form->window()));
         // Form11's line from 120, 1560 to 1560, 1560 and its picture at 2160, 1560 (1620 x 525)
         QCOMPARE(explanation->image("Image2").widget()->geometry(), QRect(216, 156, 162, 53));
-        // A self-sizing label covers its caption in the larger font.
+        // A self-sizing label covers its caption in the larger font: 9.75 pt, 13 px at 100 %, 19.5
+        // to 19 at 150 %.
         auto* label = static_cast<QLabel*>(explanation->label("Label4").widget());
-        QCOMPARE(label->font().pixelSize(), 20);
+        QCOMPARE(label->font().pixelSize(), 19);
         QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
         // Back down by the keys of the form beneath, once the newest is gone.
         QVERIFY(test::click(*explanation, u"Volver"_s));
@@ -279,14 +343,8 @@ private Q_SLOTS:
 
     // A message box follows the zoom too: its text in the larger font, its box on the screen.
     void anOpenMessageBoxFollows() {
-        auto* coulomb = session->open<test::Opener<CoulombCalculator>>().press();
+        auto* coulomb = coulombWithItsBox(*session);
         QVERIFY(coulomb);
-        QVERIFY(test::type(*coulomb, u"1.ª carga"_s, u"1"_s));
-        QVERIFY(test::type(*coulomb, u"2.ª carga"_s, u"1"_s));
-        QVERIFY(test::type(*coulomb, u"Distancia"_s, u"0"_s));
-        test::pressKey(Qt::Key_Tab);
-        session->advance(2000); // the timer's 1500 ms, paced
-        QCOMPARE(test::messageBoxCount(), 1);
         QWidget* box = rt::Runtime::instance().messageBoxes().back();
         auto* text = box->findChild<QLabel*>("qt_msgbox_label");
         QVERIFY(text);
@@ -300,6 +358,72 @@ private Q_SLOTS:
         QCOMPARE(coulomb->window()->size(), QSize(790, 426)); // Form4, 5925 x 3195 twips
         QVERIFY(test::answerMessageBox());
         QCOMPARE(test::messageBoxCount(), 0);
+    }
+
+    // The box stays in the middle of its form at every step, up and down.
+    void aMessageBoxStaysCentredOnItsForm() {
+        auto* coulomb = coulombWithItsBox(*session);
+        QVERIFY(coulomb);
+        const QWidget* box = rt::Runtime::instance().messageBoxes().back();
+        QVERIFY(centredOn(box, coulomb->window()));
+        for (const int key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus,
+                              Qt::Key_Minus, Qt::Key_Minus, Qt::Key_0}) {
+            press(key);
+            session->settle();
+            QVERIFY(centredOn(box, coulomb->window()));
+        }
+        QVERIFY(test::answerMessageBox());
+    }
+
+    // A step moves and resizes a window in one change: never at its new size in its old place.
+    void aStepChangesSizeAndPlaceAtOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("larger") << int(Qt::Key_Plus);
+        QTest::newRow("smaller") << int(Qt::Key_Minus);
+    }
+    void aStepChangesSizeAndPlaceAtOnce() {
+        QFETCH(int, key);
+        auto& main = session->open<MainWindow>();
+        press(Qt::Key_Plus);
+        QWidget* window = main.window();
+        const QRect before = window->geometry();
+        const Geometries geometries(window);
+        press(key);
+        session->settle();
+        const QRect after = window->geometry();
+        QVERIFY(after.size() != before.size() && after.topLeft() != before.topLeft());
+        for (const QRect& taken : geometries.taken)
+            QVERIFY2(taken == before || taken == after, qPrintable(u"%1, %2 %3 x %4"_s.arg(taken.x())
+                                                                       .arg(taken.y())
+                                                                       .arg(taken.width())
+                                                                       .arg(taken.height())));
+    }
+
+    // A moving picture keeps its width as it moves, at every step.
+    void aMovingPictureKeepsItsWidth_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("width");
+        QTest::newRow("100 %") << 0 << 105;
+        QTest::newRow("125 %") << 1 << 131;
+        QTest::newRow("150 %") << 2 << 158;
+        QTest::newRow("200 %") << 3 << 210;
+        QTest::newRow("250 %") << 4 << 263;
+        QTest::newRow("300 %") << 5 << 315;
+    }
+    void aMovingPictureKeepsItsWidth() {
+        QFETCH(int, presses);
+        QFETCH(int, width);
+        auto& slide = session->open<Slide>();
+        pressTimes(presses, Qt::Key_Plus);
+        const QWidget* picture = slide.image("Image1").widget();
+        int left = picture->x();
+        for (int tick = 0; tick < 30; ++tick) {
+            session->advance(100);
+            QCOMPARE(picture->width(), width);
+            QVERIFY(picture->x() >= left);
+            left = picture->x();
+        }
+        QVERIFY(left > 0);
     }
 };
 

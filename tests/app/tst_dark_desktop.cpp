@@ -16,6 +16,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
 
 using namespace kinetra;
 using namespace Qt::StringLiterals;

@@ -20,7 +20,8 @@ void byDefault(const char* name, const QByteArray& value) {
 #ifdef KINETRA_TEST_SCREEN
     // The configuration is named from its folder, as CTest names it: a path with a drive's
     // colon would end the platform's name.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && QDir::setCurrent(QStringLiteral(KINETRA_TEST_SUPPORT)))
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+        QDir::setCurrent(QStringLiteral(KINETRA_TEST_SUPPORT)))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KINETRA_TEST_SCREEN);
     byDefault("QT_SCALE_FACTOR", KINETRA_TEST_SCALE);
 #endif

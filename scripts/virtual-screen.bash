@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A virtual X screen of our own and a user's hands on it: sourced by the scripts that start the
-# real program on a screen (scripts/screenshots, tests/sanitizers/x11-session,
-# scripts/check-release, bench/run, bench/wine_startup). The sourcing script defines fail().
+# A virtual X screen of our own and a user's hands on it: the one way our scripts start an X
+# server (and openbox). Sourced by the scripts that start the program on a screen
+# (tests/sanitizers/x11-session and x11-destroyed-windows, scripts/screenshots,
+# scripts/check-release, scripts/windows, packaging/windows/check_installer.sh, bench/run,
+# bench/wine_startup). The sourcing script may define fail(), which the waits call (by default it
+# prints its message and exits with status 1).
 # `disp` is the screen, `win` the window in use, `pid` the program (the script sets it; its
 # pop-up lists are found by it), `scale` Qt's scale factor.
 #
@@ -10,6 +13,11 @@
 # seconds (default 120). Past the limit it keeps a picture of the screen as
 # $pictures/screen-at-failure.png (`pictures`, default the current folder) and fails, saying
 # what it waited for.
+
+declare -F fail > /dev/null || fail() {
+    echo "$*" >&2
+    exit 1
+}
 
 disp='' win='' xvfb='' wm='' popup='' caption='' scale=${scale:-1}
 limit=${limit:-120} pictures=${pictures:-.}
@@ -98,7 +106,9 @@ stop_screen() {
     for p in "$@" $wm $xvfb; do
         kill "$p" 2> /dev/null || true
     done
-    wait 2> /dev/null || true
+    for p in "$@" $wm $xvfb; do
+        wait "$p" 2> /dev/null || true
+    done
     wm='' xvfb='' disp=''
 }
 

@@ -15,11 +15,11 @@ installer=$(realpath "$1")
 homepage=$2 copyright=$3 description=$4
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-# The virtual screen: open_screen, close_screen.
-. "$(dirname "$0")/../../tests/wine/screen.bash"
+# The virtual screen: start_screen, stop_screen.
+. "$(dirname "$0")/../../scripts/virtual-screen.bash"
 cleanup() {
     wineserver -k 2> /dev/null || true
-    close_screen
+    stop_screen
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,8 +30,8 @@ faces=/usr/share/wine/fonts
 [ -f "$faces/sserife.fon" ] || fail "no MS Sans Serif in $faces: fonts-wine is not installed"
 
 # The program shows its window on a virtual screen.
-open_screen 1024x768 || fail "no virtual screen"
-export DISPLAY=$screen_display
+start_screen 1024x768
+export DISPLAY=$disp
 
 wineboot -i > /dev/null 2>&1 || true
 wineserver -w

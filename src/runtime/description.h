@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a form tells a screen reader beyond its design: one table per form, beside the design,
+// What a form tells a screen reader beyond its design: one table per form, beside the design.
+// For example, the weight calculator's, from src/calculators/weight_calculator.cpp (Announced
+// and Cleared are the calculators' words for a result and for "Borrar datos",
+// calculators/calculator.h):
 //
-//     rt::Description{
-//         .names = {{"Text1", "Masa, en kilogramos"}},
-//         .opening = "Fórmula: el peso es igual a la masa por la gravedad.",
-//         .watches = {{"Text2", [](const rt::Form&, const QString& text) { return ...; }}},
-//         .presses = {{"Command3", "Datos borrados."}},
-//     }
+//     return {
+//         .names =
+//             {
+//                 {"Text1", "Masa, en kilogramos"},
+//                 {"Text2", "Peso resultante, en newtons"},
+//             },
+//         .opening =
+//             u"Fórmula: el peso es igual a la masa por la gravedad, 9,8 metros por segundo al cuadrado."_s,
+//         .numbers = {u"Text1"_s},
+//         .watches = {Announced("Text2", "Peso resultante", "newtons")},
+//         .presses = {Cleared("Command3")},
+//     };
 //
 // The runtime applies it when it builds the form. Announcements are polite: a watched field's
 // change is told once the student has stopped typing for a second (never over a key's echo) and
@@ -88,9 +97,19 @@ inline Description::Press Says(QAnyStringView control, QAnyStringView text) {
 // whose description this is; its description is a static member of F, so that the words may
 // use F's handles, private as they are:
 //
-//     rt::Watching<HeatCalculator>("Text2", [](const HeatCalculator& f, const QString& heat) {
-//         return f.material.listIndex() < 0 ? QString() : ...;
-//     })
+// (from src/calculators/heat_calculator.cpp, in part)
+//
+//     rt::Watching<HeatCalculator>(
+//         "Text2",
+//         [](const HeatCalculator& f, const QString& heat) {
+//             const int index = f.material.listIndex();
+//             if (heat.isEmpty() || index < 0)
+//                 return QString();
+//             return QStringLiteral("Calor específico ") + ofMaterial(f.material.list(index)) +
+//                    QStringLiteral(": ") +
+//                    spokenValue(heat, QStringLiteral("julios por kilogramo y grado")) +
+//                    QLatin1Char('.');
+//         }),
 template <class F>
 Description::Watch Watching(QAnyStringView control, std::function<QString(const F&, const QString&)> say) {
     return {control, [say = std::move(say)](const Form& form, const QString& text) {

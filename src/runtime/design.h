@@ -4,16 +4,29 @@
 //
 // A form is described as its design table: the window's settings and one row per control,
 // with place and size in twips (1/1440 inch; 15 twips are one logical pixel), caption,
-// font, colours, flags, picture and the handler of its event. For example:
+// font, colours, flags, picture and the handler of its event. For example, the weight
+// calculator's, from src/calculators/weight_calculator.cpp (some rows left out):
 //
-//     FormDesign{.name = "Form3", .caption = "Peso", .width = 4305, .height = 2340,
-//                .tabOrder = {"Text1", "Text2", "Command1"},
-//                .controls = {
-//                    TextBox("Text1", 1080, 960, 1215, 375).labelledBy("Label1"),
-//                    Label("Label1", 240, 960, 975, 375, "Masa").font(Sans, 12),
-//                    CommandButton("Command1", 3000, 1200, 1215, 495, "Volver").onClick(&Form3::back),
-//                    Timer("Timer1", 500).onTimer(&Form3::tick),
-//                }};
+//     using namespace rt::design;
+//     return {
+//         .name = u"Form3"_s,
+//         .caption = u"Peso"_s,
+//         .left = 1785,
+//         .top = 2160,
+//         .width = 4305,
+//         .height = 2340,
+//         .border = BorderStyle::FixedDialog,
+//         .tabOrder = {u"Text1"_s, u"Text2"_s, u"Command1"_s, u"Command2"_s, u"Command3"_s},
+//         .controls =
+//             {
+//                 Timer("Timer1", 500).onTimer(&WeightCalculator::tick),
+//                 TextBox("Text1", 1080, 960, 1215, 375).labelledBy("Label1"),
+//                 Label("Label1", 240, 960, 975, 375, "Masa").font(Sans, 12),
+//             },
+//     };
+//
+// Texts given as a control's name, caption or label are QAnyStringView (plain literals do);
+// the design's own QString and QStringList members take u"..."_s.
 //
 // The runtime builds the widgets from it each time the form is loaded, so every load starts
 // from the design state.

@@ -2,23 +2,14 @@
 #include "runtime/drawing.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPixmapCache>
 #include <QStringBuilder>
 
 namespace kinetra::rt {
 
 QSize textSize(const QFont& font, const QString& text) {
-    static QHash<QString, QSize> sizes;
-    const QString key = font.key() % QLatin1Char('\n') % text;
-    if (const auto it = sizes.constFind(key); it != sizes.constEnd())
-        return *it;
-    if (sizes.size() >= 4096) // only a program that made up texts without end would get here
-        sizes.clear();
     const QFontMetrics metrics(font);
-    const QSize size(metrics.horizontalAdvance(text), metrics.height());
-    sizes.insert(key, size);
-    return size;
+    return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
 void outline(QPainter& p, const QRect& area, const QColor& topLeft, const QColor& bottomRight, int width) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the runtime's widgets share to draw themselves: edges filled rather than stroked, and text
-// measured or drawn once and then taken from a cache. Internal to the runtime.
+// What the runtime's widgets share to draw themselves: edges filled rather than stroked, text
+// measured, and text drawn once and then taken from a cache. Internal to the runtime.
 
 #include <QColor>
 #include <QFont>
@@ -16,8 +16,6 @@
 namespace kinetra::rt {
 
 // A text's advance and its font's line height, in logical pixels, as QFontMetrics gives them.
-// Measured once for each font and text: every form that opens measures its self-sizing captions
-// again, and measuring looks the font up and shapes the whole text.
 QSize textSize(const QFont& font, const QString& text);
 
 // A rectangle's outline `width` pixels wide inside it, filled as four bars (stroking a rectangle

@@ -2,6 +2,7 @@
 #include "runtime/field_edit.h"
 
 #include "runtime/number_text.h"
+#include "runtime/palette.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -46,10 +47,11 @@ void FieldEdit::setFixed(bool fixed) {
         return;
     }
     normal_ = palette();
+    // The program's own greyed text on the face, whatever colour the design gave the field.
     QPalette greyed = normal_;
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            greyed.setColor(group, role, normal_.color(QPalette::Disabled, role));
+            greyed.setColor(group, role, classicPalette().color(QPalette::Disabled, role));
     setPalette(greyed);
 }
 

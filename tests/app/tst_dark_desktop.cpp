@@ -2,12 +2,12 @@
 // On a dark desktop every form keeps its classic colours: each form is opened under a dark
 // palette (and a dark style), rendered, and its texts are measured on the rendered pixels.
 #include "reliability/classroom.h"
+#include "support/contrast.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,47 +59,8 @@ public:
     QPalette standardPalette() const override { return darkPalette(); }
 };
 
-// Relative luminance of a colour as the contrast of texts is measured, 0 (black) to 1 (white).
-double luminance(QRgb rgb) {
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// What an area of a rendering shows: its background, the colour most of its pixels have, and its
-// ink, the pixel that stands out most from that background.
-struct Reading {
-    QRgb back = 0, ink = 0;
-    double ratio = 1;
-};
-
-Reading read(const QImage& image, QRect area) {
-    area &= image.rect();
-    QHash<QRgb, int> count;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++count[image.pixel(x, y) & 0xffffff];
-    Reading r;
-    int most = 0;
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-        if (it.value() > most)
-            most = it.value(), r.back = it.key();
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-        if (const double c = contrast(it.key(), r.back); c > r.ratio)
-            r.ratio = c, r.ink = it.key();
-    return r;
-}
-
-QString rgbText(QRgb rgb) {
-    return u"(%1,%2,%3)"_s.arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
-}
+using test::read;
+using test::rgbText;
 
 constexpr QRgb kFace = 0xc0c0c0, kField = 0xffffff, kBlack = 0x000000;
 
@@ -137,7 +98,7 @@ bool textsReadable(QWidget* window) {
         if (text.text.trimmed().isEmpty() || text.area.isEmpty())
             continue;
         ++measured;
-        const Reading r = read(image, text.area);
+        const test::Reading r = read(image, text.area);
         if (r.ratio < 4.5) {
             qWarning("%s %s \"%s\": ink %s on %s, %.2f:1", qPrintable(window->objectName()),
                      qPrintable(w->objectName()), qPrintable(text.text), qPrintable(rgbText(r.ink)),
@@ -232,8 +193,8 @@ private Q_SLOTS:
         QFETCH(QRgb, text);
         QFETCH(QRgb, back);
         QFETCH(double, ratio);
-        QVERIFY2(std::abs(contrast(text, back) - ratio) < 0.01,
-                 qPrintable(QString::number(contrast(text, back))));
+        QVERIFY2(std::abs(test::contrast(text, back) - ratio) < 0.01,
+                 qPrintable(QString::number(test::contrast(text, back))));
     }
 
     // Every form, opened under a dark theme: its texts readable, its backgrounds the classic ones.
@@ -280,12 +241,62 @@ private Q_SLOTS:
         QWidget* window = form->window();
         auto* shown = window->findChild<QLabel*>(label);
         QVERIFY(shown);
-        const Reading r = read(window->grab().toImage(), textArea(shown, window).area);
+        const test::Reading r = read(window->grab().toImage(), textArea(shown, window).area);
         qInfo("%s: ink %s on %s, %.2f:1", qPrintable(label), qPrintable(rgbText(r.ink)),
               qPrintable(rgbText(r.back)), r.ratio);
         QCOMPARE(rgbText(r.back), rgbText(kFace));
         QCOMPARE(rgbText(r.ink), rgbText(ink));
         QVERIFY(r.ratio >= 4.5);
+    }
+
+    // A field that an option fixes shows its value greyed on the face, yet readable at 4.5:1,
+    // in the program's own colours whatever the desktop's palette or the field's own colour: the
+    // classic grey (128) on the face would be 2.2:1.
+    void fixedFieldsReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        for (const bool dark : {false, true}) {
+            const char* desktop = dark ? "dark desktop" : "light desktop";
+            QTest::addRow("free fall, %s", desktop) << dark << u"Caída libre"_s << u"text4"_s << u"9,8"_s;
+            QTest::addRow("no initial velocity, %s", desktop)
+                << dark << u"Sin velocidad inicial"_s << u"text2"_s << u"0"_s;
+            QTest::addRow("no initial abscissa, %s", desktop)
+                << dark << u"Sin abscisa inicial"_s << u"text3"_s << u"0"_s;
+            QTest::addRow("no initial time, %s", desktop)
+                << dark << u"Sin tiempo inicial"_s << u"text5"_s << u"0"_s;
+        }
+    }
+    void fixedFieldsReadable() {
+        QFETCH(bool, dark);
+        QFETCH(QString, option);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        if (dark) {
+            startDark();
+        } else {
+            QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+            session = std::make_unique<test::Session>();
+        }
+        test::Way motion;
+        for (const test::Way& way : test::everyWay())
+            if (way.form == "Form8")
+                motion = way;
+        rt::Form* form = openForm(motion);
+        QVERIFY(form);
+        QVERIFY(test::click(*form, option));
+        test::Session::settle();
+        QWidget* window = form->window();
+        auto* edit = window->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), value);
+        // Read on the pixels: the face behind the text, and the text's colour against it.
+        const QRgb back = read(window->grab().toImage(), textArea(edit, window).area).back;
+        QCOMPARE(rgbText(back), rgbText(kFace));
+        const QRgb ink = edit->palette().color(QPalette::Text).rgb();
+        QVERIFY2(test::contrast(ink, back) >= 4.5,
+                 qPrintable(u"%1 on the face, %2:1"_s.arg(rgbText(ink)).arg(test::contrast(ink, back))));
     }
 
     // A field's own colour (a mark on it) still shows over the classic palette.
@@ -316,7 +327,7 @@ private Q_SLOTS:
         for (QAction* entry : menu->actions()) {
             if (entry->isSeparator() || !entry->isVisible())
                 continue;
-            const Reading r = read(menuImage, menu->actionGeometry(entry).adjusted(2, 2, -2, -2));
+            const test::Reading r = read(menuImage, menu->actionGeometry(entry).adjusted(2, 2, -2, -2));
             QVERIFY2(r.ratio >= 4.5, qPrintable(entry->text() + ": " + QString::number(r.ratio)));
             QCOMPARE(rgbText(r.back), rgbText(entry == menu->activeAction() ? 0x000080 : kField));
         }
@@ -330,7 +341,7 @@ private Q_SLOTS:
             if (w->inherits("QTipLabel") && w->isVisible())
                 tip = w;
         QVERIFY(tip);
-        const Reading tipReading = read(tip->grab().toImage(), tip->rect().adjusted(3, 3, -3, -3));
+        const test::Reading tipReading = read(tip->grab().toImage(), tip->rect().adjusted(3, 3, -3, -3));
         QCOMPARE(rgbText(tipReading.back), u"(255,255,225)"_s);
         QVERIFY(tipReading.ratio >= 4.5);
         QToolTip::hideText();
@@ -352,7 +363,7 @@ private Q_SLOTS:
                 if ((fieldImage.pixel(x, y) & 0xffffff) == 0x000080)
                     selection |= QRect(x, y, 1, 1);
         QVERIFY(!selection.isEmpty());
-        const Reading selected = read(fieldImage, selection);
+        const test::Reading selected = read(fieldImage, selection);
         QCOMPARE(rgbText(selected.back), rgbText(0x000080));
         QVERIFY(selected.ratio >= 4.5); // only a light ink stands out so from navy
 

@@ -278,6 +278,36 @@ private Q_SLOTS:
         QCOMPARE(heard(), QStringList{"Peso resultante: 120981 newtons."});
     }
 
+    // A key typed late in the quiet wait puts the announcement off a whole quiet second: nothing
+    // is told over the screen reader's echo of the key. The weight's ticks at 550 ms steps: 7 kg
+    // typed at 1045 ms, the tick at 1100 writes 68,6, due at 1100 + 1045 = 2145; the key at 2095.
+    void keyPutsTheAnnouncementOff_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("toldAt");
+        // The mass 70: the tick at 2200 writes 686, told at 2200 + 1045.
+        QTest::newRow("a digit") << int(Qt::Key_0) << "Peso resultante: 686 newtons." << 3245;
+        // The caret moved: the same result, told at 2095 + 1045.
+        QTest::newRow("an arrow") << int(Qt::Key_Left) << "Peso resultante: 68,6 newtons." << 3140;
+    }
+    void keyPutsTheAnnouncementOff() {
+        QFETCH(int, key);
+        QFETCH(QString, told);
+        QFETCH(int, toldAt);
+        rt::Form& form = everyForm()[size_t(formIndex("Form3"))].second(*session);
+        session->advance(1045);
+        heard();
+        QLineEdit* mass = edit(form, "Text1");
+        ::key(mass, '7');
+        session->advance(2095 - session->clock().now());
+        QCOMPARE(heard(), QStringList());
+        QTest::keyClick(mass, Qt::Key(key));
+        session->advance(toldAt - 1 - session->clock().now());
+        QCOMPARE(heard(), QStringList());
+        session->advance(1);
+        QCOMPARE(heard(), QStringList{told});
+    }
+
     // A text typed that is no number is told once, a quiet second after the last key; the
     // result stays as it was, and is told again once a number is typed.
     void notANumber_data() {

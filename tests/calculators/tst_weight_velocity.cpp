@@ -6,6 +6,7 @@
 #include "calculators/weight_calculator.h"
 #include "explanations/velocity_example.h"
 #include "explanations/weight_explanation.h"
+#include "support/contrast.h"
 #include "support/session.h"
 
 #include <QAccessible>
@@ -13,8 +14,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 using namespace kinetra;
@@ -176,16 +175,7 @@ void TestWeightVelocity::markedMass() {
         const QColor back = edit->palette().color(QPalette::Base);
         const QColor fore = edit->palette().color(QPalette::Text);
         QVERIFY(back.red() > back.green() && back.red() > back.blue()); // a red
-        // WCAG contrast: (L1 + 0.05) / (L2 + 0.05) from the relative luminances.
-        auto luminance = [](const QColor& c) {
-            auto channel = [](double v) {
-                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        };
-        const double lighter = std::max(luminance(back), luminance(fore));
-        const double darker = std::min(luminance(back), luminance(fore));
-        QVERIFY((lighter + 0.05) / (darker + 0.05) >= 4.5);
+        QVERIFY(test::contrast(back.rgb(), fore.rgb()) >= 4.5);
     }
     // A number again: the mark goes at once, before any tick.
     QVERIFY(test::type(form, "Masa", "1"));

@@ -177,10 +177,12 @@ int main(int argc, char* argv[]) {
         } else if (ok && command == QLatin1String("shows")) {
             // Read as the browser test reads it: clicked, selected whole (and copied).
             ok = press(window, middle(words, 0)) && key(window, QStringLiteral("ctrl+a"));
-            const QString shown = shownText(controlAt(window, middle(words, 0)));
-            ok = shown == words.mid(4).join(QLatin1Char(' '));
-            if (!ok)
-                std::fprintf(stderr, "web_reference: it shows \"%s\"\n", qPrintable(shown));
+            if (ok) {
+                const QString shown = shownText(controlAt(window, middle(words, 0)));
+                ok = shown == words.mid(4).join(QLatin1Char(' '));
+                if (!ok)
+                    std::fprintf(stderr, "web_reference: it shows \"%s\"\n", qPrintable(shown));
+            }
         } else if (ok && (command == QLatin1String("shot") || command == QLatin1String("rest") ||
                           command == QLatin1String("look"))) {
             ok = window->grab().save(folder.filePath(argument + QStringLiteral(".png")), "PNG");

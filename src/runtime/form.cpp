@@ -278,8 +278,8 @@ QSize Form::outerSizeAt(int step) const {
 }
 
 int Form::fittingStep(int chosen) const {
-    return fittingZoom(
-        chosen, [this](int step) { return outerSizeAt(step); }, availableArea());
+    const auto outerSize = [this](int step) { return outerSizeAt(step); };
+    return fittingZoom(chosen, outerSize, availableArea());
 }
 
 void Form::fit() {

@@ -451,6 +451,7 @@ private Q_SLOTS:
     // Another X client destroys the box: it closes as its OK would, the distance and the force
     // are emptied and the calculator computes again; the calculator takes input again.
     void refusalBoxDestroyed_data() {
+        // Each law with its own box.
         addBothLaws();
     }
     void refusalBoxDestroyed() {

@@ -195,11 +195,13 @@ std::vector<double> ticksWithin(double low, double high, double step) {
 }
 
 GraphAxis valueAxis(double low, double high) {
-    // A spread lost in the digits of the values is no spread: the curve is drawn flat.
+    // A spread lost in the digits of the values is no spread: the curve is drawn flat, a step
+    // off the frame's edge.
+    std::optional<double> flat;
     if (high - low <= nearly * std::max(std::abs(low), std::abs(high))) {
-        const double value = high;
-        low = std::min(value, 0.0);
-        high = std::max(value, 0.0);
+        flat = high;
+        low = std::min(high, 0.0);
+        high = std::max(high, 0.0);
         if (low == high)
             low = -1, high = 1;
     }
@@ -209,6 +211,10 @@ GraphAxis valueAxis(double low, double high) {
     GraphAxis axis;
     axis.low = (Real(std::floor(low / step + nearly)) * Real(step)).value();
     axis.high = (Real(std::ceil(high / step - nearly)) * Real(step)).value();
+    if (flat && *flat < 0 && *flat - axis.low <= nearly * step)
+        axis.low = (Real(axis.low) - Real(step)).value();
+    if (flat && *flat > 0 && axis.high - *flat <= nearly * step)
+        axis.high = (Real(axis.high) + Real(step)).value();
     axis.ticks = ticksWithin(axis.low, axis.high, step);
     return axis;
 }

@@ -79,11 +79,11 @@ private Q_SLOTS:
         QTest::addColumn<Values>("ticks");
         QTest::newRow("0 to 50") << 0.0 << 50.0 << Values{0, 20, 40, 60};
         QTest::newRow("-12 to 20") << -12.0 << 20.0 << Values{-20, -10, 0, 10, 20};
-        QTest::newRow("constant -4") << -4.0 << -4.0 << Values{-4, -3, -2, -1, 0};
+        QTest::newRow("constant -4, off the edge") << -4.0 << -4.0 << Values{-5, -4, -3, -2, -1, 0};
         QTest::newRow("constant 7") << 7.0 << 7.0 << Values{0, 2, 4, 6, 8};
         QTest::newRow("constant zero") << 0.0 << 0.0 << Values{-1, -0.5, 0, 0.5, 1};
         QTest::newRow("a spread lost in the digits")
-            << 1e20 << 1e20 + 16384 << Values{0, 2.5e19, 5e19, 7.5e19, 1e20};
+            << 1e20 << 1e20 + 16384 << Values{0, 2.5e19, 5e19, 7.5e19, 1e20, 1.25e20};
     }
     void valueAxes() {
         QFETCH(double, low);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         // x = -6 + 3·4 = 6.
         QTest::newRow("uniform")
             << texts("3", "-6", "0", "0", "4") << Values{0, 1, 2, 3, 4} << Values{-10, -5, 0, 5, 10}
-            << Values{0, 1, 2, 3} << Values{2, 0, 3, 4, 6, 3} << -1.0 << Values{0, 1, 2, 3, 4}
+            << Values{0, 1, 2, 3, 4} << Values{2, 0, 3, 4, 6, 3} << -1.0 << Values{0, 1, 2, 3, 4}
             << "La posición pasa de menos 6 metros en t igual a 0 a 6 metros en t igual a 4 "
                "segundos. La velocidad es constante, 3 metros por segundo. La aceleración "
                "es nula.";
@@ -155,7 +155,7 @@ private Q_SLOTS:
         // From 1,3 s to 4 s the round instants are 2 and 3; x = 2 + 2,7 = 4,7.
         QTest::newRow("t0 not round")
             << texts("1", "2", "0", "1,3", "4") << Values{2, 3, 4} << Values{2, 3, 4, 5}
-            << Values{0, 0.25, 0.5, 0.75, 1} << Values{4, 4.7, 1} << -1.0 << Values{1.3, 2, 3, 4}
+            << Values{0, 0.25, 0.5, 0.75, 1, 1.25} << Values{4, 4.7, 1} << -1.0 << Values{1.3, 2, 3, 4}
             << "La posición pasa de 2 metros en t igual a 1,3 a 4,7 metros en t igual a "
                "4 segundos. La velocidad es constante, 1 metro por segundo. La "
                "aceleración es nula.";
@@ -188,7 +188,7 @@ private Q_SLOTS:
         // x = 1E-06·0,002 = 2E-09.
         QTest::newRow("very small")
             << texts("1E-06", "0", "0", "0", "0,002") << Values{0, 0.0005, 0.001, 0.0015, 0.002}
-            << Values{0, 5e-10, 1e-9, 1.5e-9, 2e-9} << Values{0, 2.5e-7, 5e-7, 7.5e-7, 1e-6}
+            << Values{0, 5e-10, 1e-9, 1.5e-9, 2e-9} << Values{0, 2.5e-7, 5e-7, 7.5e-7, 1e-6, 1.25e-6}
             << Values{0.002, 2e-9, 1e-6} << -1.0 << Values{0, 0.0005, 0.001, 0.0015, 0.002}
             << "La posición pasa de 0 metros en t igual a 0 a 2 por 10 elevado a menos 9 metros en t igual a "
                "0,002 segundos. La velocidad es constante, 1 por 10 elevado a menos 6 metros por segundo. La "

@@ -13,7 +13,8 @@ namespace kinetra::rt {
 
 namespace {
 
-// The classic colours: black text and frames, a light grey grid, a navy curve, red marks.
+// The classic colours: black text and frames, white plots on the window's face, a light grey
+// grid, a navy curve, red marks.
 const QColor ink(0x00, 0x00, 0x00);
 const QColor ground(0xFF, 0xFF, 0xFF);
 const QColor grid(0xC0, 0xC0, 0xC0);
@@ -55,9 +56,8 @@ void GraphView::paintEvent(QPaintEvent*) {
 
 void GraphView::draw(QPainter& p) const {
     const QRect all = rect();
-    p.fillRect(all, ground);
+    p.fillRect(all, palette().color(QPalette::Window));
     p.setFont(font());
-    outline(p, all, ink, ink, scaled(1));
     const int count = int(chart_.panels.size());
     int upWidth = scaled(8);
     for (const ChartPanel& panel : chart_.panels)
@@ -96,6 +96,7 @@ void GraphView::drawPanel(QPainter& p, const ChartPanel& panel, const QRect& are
                Qt::AlignRight | Qt::AlignVCenter, panel.across);
     if (plot.width() <= 0 || plot.height() <= 0)
         return;
+    p.fillRect(plot, ground);
 
     const double wide = panel.right - panel.left, high = panel.top - panel.bottom;
     const auto x = [&](double value) {

@@ -8,6 +8,7 @@
 #include "calculators/heat_calculator.h"
 #include "calculators/heat_factors_page.h"
 #include "calculators/motion_calculator.h"
+#include "calculators/motion_graphs.h"
 #include "calculators/pressure_calculator.h"
 #include "calculators/unit_converter.h"
 #include "calculators/velocity_calculator.h"
@@ -74,6 +75,7 @@ constexpr std::array kForms{
     form<MotionExplanation>("Form10", "motion_explanation", "Form8",
                             "Explicación del movimiento rectilíneo y uniformemente variado"),
     form<FreeFallExplanation>("Form12", "free_fall_explanation", "Form10", "Caída libre"),
+    form<MotionGraphs>("Form26", "motion_graphs", "Form8", "Gráficas"),
     form<AuthorPage>("Form24", "author_page", kMain, "menu:Autor"),
     form<HelpPage>("Form25", "help_page", kMain, "menu:Ayuda"),
     form<AboutPage>("Form18", "about_page", kMain, "menu:Acerca de..."),

@@ -2,6 +2,7 @@
 // Form8: the accelerated-motion calculator.
 #include "calculators/motion_calculator.h"
 
+#include "calculators/motion_graphs.h"
 #include "calculators/physics/motion.h"
 #include "explanations/motion_explanation.h"
 
@@ -22,7 +23,7 @@ rt::FormDesign MotionCalculator::design() {
         .font = Font(Serif, 9.75),
         .tabOrder = {u"Check1"_s, u"Check2"_s, u"Check3"_s, u"Command1"_s, u"text1"_s, u"text2"_s, u"text3"_s,
                      u"text4"_s, u"text5"_s, u"text6"_s, u"Check4"_s, u"Text7"_s, u"Command2"_s,
-                     u"Command4"_s, u"Text12"_s},
+                     u"Command4"_s, u"Text12"_s, u"Command3"_s},
         .controls =
             {
                 Timer("Timer4", 1250).onTimer(&MotionCalculator::equationTick),
@@ -33,6 +34,10 @@ rt::FormDesign MotionCalculator::design() {
                     .font(Sans, 13.5)
                     .named("Explicación del movimiento rectilíneo y uniformemente variado")
                     .onClick(&MotionCalculator::explain),
+                // In the free room between the clear button and the equation.
+                CommandButton("Command3", 2760, 4560, 975, 495, "&Gráficas")
+                    .font(Sans, 8.25)
+                    .onClick(&MotionCalculator::showGraphs),
                 TextBox("Text7", 5040, 3240, 1935, 405).locked().font(Sans, 8.25).labelledBy("Label4"),
                 Timer("Timer2", 1500).onTimer(&MotionCalculator::positionTick),
                 Frame("Frame2", 4080, 1680, 3255, 1215, "Incremento de tiempo (Δt)").font(Sans, 8.25),
@@ -137,7 +142,7 @@ rt::Description MotionCalculator::heard() {
             "t al cuadrado."_s,
         .tabOrder = {u"Check1"_s, u"Check2"_s, u"Check3"_s, u"Check4"_s, u"text2"_s, u"text3"_s, u"text4"_s,
                      u"text5"_s, u"text6"_s, u"Text7"_s, u"text1"_s, u"Text12"_s, u"Command1"_s,
-                     u"Command2"_s, u"Command4"_s},
+                     u"Command2"_s, u"Command3"_s, u"Command4"_s},
         .numbers = {u"text2"_s, u"text3"_s, u"text4"_s, u"text5"_s, u"text6"_s},
         .watches =
             {
@@ -277,6 +282,15 @@ void MotionCalculator::clearAll() {
 
 void MotionCalculator::explain() {
     show<MotionExplanation>();
+}
+
+void MotionCalculator::showGraphs() {
+    show<MotionGraphs>();
+}
+
+physics::MotionTexts MotionCalculator::motion() const {
+    return {initialVelocity.text(), initialAbscissa.text(), acceleration.text(), initialTime.text(),
+            finalTime.text()};
 }
 
 } // namespace kinetra

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/calculator.h"
+#include "calculators/physics/motion_graphs.h"
 
 namespace kinetra {
 
@@ -22,6 +23,9 @@ public:
     static QString spokenEquation(const QString& initialAbscissa, const QString& initialVelocity,
                                   const QString& acceleration, const QString& initialTime);
 
+    // The five inputs as they stand, for the graphs of the motion shown above the calculator.
+    physics::MotionTexts motion() const;
+
 private:
     static rt::Description heard();
     void positionTick();
@@ -33,6 +37,7 @@ private:
     void option(rt::CheckBox& box, rt::TextBox& field, const QString& value);
     void clearAll();
     void explain();
+    void showGraphs();
 
     rt::CheckBox& freeFall = checkBox("Check1");
     rt::CheckBox& noInitialVelocity = checkBox("Check2");

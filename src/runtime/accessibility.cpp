@@ -3,6 +3,7 @@
 
 #include "runtime/artwork.h"
 #include "runtime/field_edit.h"
+#include "runtime/graph_view.h"
 #include "runtime/views.h"
 #include "runtime/window.h"
 
@@ -238,6 +239,8 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
         return new AnnouncementAccessible(view);
     if (auto* picture = qobject_cast<PictureView*>(object))
         return new PictureAccessible(picture);
+    if (auto* graph = qobject_cast<GraphView*>(object))
+        return new PictureAccessible(graph);
     if (auto* w = qobject_cast<LineLayer*>(object))
         return new DecorationAccessible(w);
     if (auto* w = qobject_cast<ShapeView*>(object))

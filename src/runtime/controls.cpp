@@ -4,6 +4,7 @@
 #include "runtime/arithmetic.h"
 #include "runtime/field_text.h"
 #include "runtime/form.h"
+#include "runtime/graph_view.h"
 #include "runtime/number_text.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
@@ -11,9 +12,12 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace kinetra::rt {
 
@@ -492,6 +496,40 @@ PictureBox::PictureBox(Form& form, const ControlDesign& d, QWidget* parent)
 
 QWidget* PictureBox::widget() const {
     return view_;
+}
+
+Graph::Graph(Form& form, const ControlDesign& d, QWidget* parent)
+    : Control(form, d), view_(new GraphView(parent)) {
+    useFont(view_, d);
+    if (!d.accessible.isEmpty())
+        view_->setAccessibleName(d.accessible);
+    setUp(view_);
+    auto* copy = new QShortcut(QKeySequence::Copy, parent->window());
+    on(copy, &QShortcut::activated, d.handler);
+}
+
+QWidget* Graph::widget() const {
+    return view_;
+}
+
+const Chart& Graph::chart() const {
+    return view_->chart();
+}
+
+void Graph::setChart(Chart chart) {
+    view_->setChart(std::move(chart));
+}
+
+void Graph::describe(const QString& words) {
+    view_->setAccessibleDescription(words);
+}
+
+QImage Graph::picture() const {
+    return view_->picture();
+}
+
+void Graph::copyPicture() const {
+    QGuiApplication::clipboard()->setImage(picture());
 }
 
 Frame::Frame(Form& form, const ControlDesign& d, QWidget* parent)

@@ -4,8 +4,10 @@
 // at the rounded pixel at the zoom, so moves of any number of twips add up exactly and a new
 // zoom puts every control where its twips say.
 
+#include "runtime/chart.h"
 #include "runtime/design.h"
 
+#include <QImage>
 #include <QPalette>
 #include <QString>
 #include <optional>
@@ -22,6 +24,7 @@ class ButtonView;
 class FieldEdit;
 class Form;
 class FrameView;
+class GraphView;
 class LabelView;
 class LineLayer;
 class PictureBoxView;
@@ -237,6 +240,25 @@ public:
 
 private:
     PictureBoxView* view_;
+};
+
+// Curves drawn from the chart its form hands over, at the zoom; Ctrl+C in its window raises its
+// handler, which may put its picture on the clipboard.
+class Graph final : public Control {
+public:
+    Graph(Form& form, const ControlDesign& design, QWidget* parent);
+    QWidget* widget() const override;
+    const Chart& chart() const;
+    void setChart(Chart chart);
+    // What a screen reader says the graph shows (its accessible description).
+    void describe(const QString& words);
+    // The graph as drawn now, at the screen's pixel density; and that picture put on the
+    // clipboard.
+    QImage picture() const;
+    void copyPicture() const;
+
+private:
+    GraphView* view_;
 };
 
 class Frame final : public Control {

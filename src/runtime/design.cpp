@@ -88,6 +88,10 @@ ControlDesign PictureBox(QAnyStringView name, int left, int top, int width, int 
     return row(ControlKind::PictureBox, name, left, top, width, height);
 }
 
+ControlDesign Graph(QAnyStringView name, int left, int top, int width, int height) {
+    return row(ControlKind::Graph, name, left, top, width, height);
+}
+
 ControlDesign Frame(QAnyStringView name, int left, int top, int width, int height, QAnyStringView caption) {
     return row(ControlKind::Frame, name, left, top, width, height, caption);
 }

@@ -57,7 +57,8 @@ enum class ControlKind {
     PictureBox,
     Frame,
     Timer,
-    Menu
+    Menu,
+    Graph
 };
 
 // The window border, numbered as the designs number them.
@@ -145,6 +146,8 @@ struct ControlDesign {
 
     template <class F> ControlDesign& onClick(void (F::*method)()) { return bind(method); }
     template <class F> ControlDesign& onTimer(void (F::*method)()) { return bind(method); }
+    // A graph's picture asked for by the copy key (Ctrl+C) of its window.
+    template <class F> ControlDesign& onCopy(void (F::*method)()) { return bind(method); }
     // A text box's double-click, and its text edited by the student (not by the program), for a
     // handler of the form given the field itself: one handler for fields that behave alike.
     template <class F> ControlDesign& onDoubleClick(void (F::*method)(TextBox&)) {
@@ -227,6 +230,9 @@ ControlDesign Frame(QAnyStringView name, int left, int top, int width, int heigh
 ControlDesign Timer(QAnyStringView name, int interval, bool enabled = true);
 // A top-level menu; its entries are Menu rows placed in(name) of it. A caption "-" is a separator.
 ControlDesign Menu(QAnyStringView name, QAnyStringView caption);
+// A graph: curves that the form hands over as a chart (chart.h), drawn by the runtime; the copy
+// key of its window raises its handler.
+ControlDesign Graph(QAnyStringView name, int left, int top, int width, int height);
 // The caption-less 375 x 375 clear button of the calculators, which the help page pictures too;
 // its accessible name is "Borrar datos".
 ControlDesign ClearButton(QAnyStringView name, int left, int top);

@@ -165,6 +165,9 @@ void Form::build() {
         case ControlKind::Menu:
             made[i] = std::make_unique<Menu>(*this, d);
             break;
+        case ControlKind::Graph:
+            made[i] = std::make_unique<Graph>(*this, d, parent);
+            break;
         case ControlKind::Frame:
             break; // made above: the design's check found every frame's container
         }
@@ -347,6 +350,8 @@ const char* kindName(ControlKind kind) {
         return "timer";
     case ControlKind::Menu:
         return "menu";
+    case ControlKind::Graph:
+        return "graph";
     }
     return "control";
 }
@@ -394,6 +399,9 @@ rt::Timer& Form::timer(QAnyStringView n) const {
 }
 rt::Menu& Form::menu(QAnyStringView n) const {
     return as<rt::Menu>(control(n), ControlKind::Menu);
+}
+rt::Graph& Form::graph(QAnyStringView n) const {
+    return as<rt::Graph>(control(n), ControlKind::Graph);
 }
 
 QWidget* Form::window() const {

@@ -48,6 +48,9 @@ public:
     bool loaded() const { return loaded_; }
     // The form that showed this one, while it is loaded.
     Form* opener() const { return opener_; }
+    // The opener as the form it is, to read its controls through its own handles; null while
+    // the form was opened by a form of another kind.
+    template <class F> const F* openedBy() const { return dynamic_cast<const F*>(opener_); }
 
     // Controls by name, of the kind the design gives them. A form binds its handlers' controls
     // with these once, as members initialised after the design is built:
@@ -69,6 +72,7 @@ public:
     rt::Frame& frame(QAnyStringView name) const;
     rt::Timer& timer(QAnyStringView name) const;
     rt::Menu& menu(QAnyStringView name) const;
+    rt::Graph& graph(QAnyStringView name) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
     // Outer place and size in twips, as the screen sees the window.

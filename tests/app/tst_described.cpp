@@ -128,6 +128,9 @@ private Q_SLOTS:
         row("Form24",
             {"window||Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
              "colaboraciones: https://github.com/kinetra/kinetra"});
+        row("Form26", {"Picture1|Gráficas del movimiento", "Text1|Instante 1, en segundos",
+                       "Text17|Posición en el instante 6, en metros",
+                       "Text18|Velocidad en el instante 6, en metros por segundo"});
         row("Form25", {"Label2|n E más y", "Label5|2345 por 10 elevado a 12", "Label9|metros por segundo"});
     }
     void names() {
@@ -637,6 +640,10 @@ private Q_SLOTS:
                                            << "Alt+B";
         QTest::newRow("converter, Convertir") << formIndex("Form5") << "Command1"
                                               << "Alt+C";
+        QTest::newRow("motion calculator, Gráficas") << formIndex("Form8") << "Command3"
+                                                     << "Alt+G";
+        QTest::newRow("graphs, Copiar imagen") << formIndex("Form26") << "Command1"
+                                               << "Alt+C";
         QTest::newRow("motion, Caída libre") << formIndex("Form10") << "Command2"
                                              << "Alt+C";
         QTest::newRow("motion, Repetir") << formIndex("Form10") << "Command3"

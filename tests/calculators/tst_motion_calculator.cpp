@@ -406,9 +406,9 @@ private Q_SLOTS:
         // the formula's order, the results, the buttons (the design's visits the kilometres
         // among the inputs).
         QCOMPARE(QApplication::focusWidget(), form.checkBox("Check1").widget());
-        const QStringList order = {"Check1", "Check2", "Check3",   "Check4",   "text2",
-                                   "text3",  "text4",  "text5",    "text6",    "Text7",
-                                   "text1",  "Text12", "Command1", "Command2", "Command4"};
+        const QStringList order = {"Check1",   "Check2",   "Check3",   "Check4",  "text2", "text3",
+                                   "text4",    "text5",    "text6",    "Text7",   "text1", "Text12",
+                                   "Command1", "Command2", "Command3", "Command4"};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), form.control(order[i])->widget());

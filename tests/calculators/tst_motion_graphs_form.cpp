@@ -95,7 +95,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         calculator = nullptr;
-        rt::setZoomPercent(100);
+        rt::setChosenZoom(100);
         session.reset();
     }
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void drawnAtTheZoom() {
         QFETCH(int, zoom);
         QVERIFY(fill("20", "0", "-4", "0", "8"));
-        rt::setZoomPercent(zoom);
+        rt::setChosenZoom(zoom);
         test::Session::settle();
         MotionGraphs* graphs = openGraphs();
         QVERIFY(graphs);

@@ -202,10 +202,19 @@ void Narrator::opened(bool again) {
     }
     // As the window opens the screen reader reads its caption and description, then the button
     // with the focus.
+    // Between the caption and the description, the labels of three words and more that name
+    // no field.
+    QStringList heard{form_.caption()};
+    for (const auto& c : form_.controls())
+        if (c->kind() == ControlKind::Label && c->visible() && !d.paragraphs.contains(c->name()))
+            if (const QString name = c->widget()->accessibleName().isEmpty()
+                                         ? static_cast<const rt::Label*>(c.get())->caption()
+                                         : c->widget()->accessibleName();
+                name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3)
+                heard << name;
     const QWidget* first = firstFocus();
-    holdUntilHeard(joined({form_.caption(), window_->accessibleDescription(),
-                           first ? first->accessibleName() : QString()}),
-                   first ? buttonWords : 0);
+    heard << window_->accessibleDescription() << (first ? first->accessibleName() : QString());
+    holdUntilHeard(heard.join(QLatin1Char(' ')), first ? buttonWords : 0);
 }
 
 void Narrator::holdUntilHeard(const QString& first, int moreWords) {

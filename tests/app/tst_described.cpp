@@ -512,13 +512,14 @@ private Q_SLOTS:
     }
 
     // With a screen reader listening, the storyboard waits until its opening has been spoken at
-    // 175 words a minute: the motion explanation's caption (7 words), its description (42) and
-    // "Repetir" with the 5 words a reader adds, 55 words, 18857 ms, after the reader's 500 ms:
-    // 19357 ms, 19360 under the pacing's whole 55 ms.
+    // 175 words a minute: the motion explanation's caption (7 words), its labels of three words
+    // ("Inicio del trayecto", "Fin del trayecto"), its description (42) and "Repetir" with the 5
+    // words a reader adds, 61 words, 20914 ms, after the reader's 500 ms: 21414 ms, 21450 under
+    // the pacing's whole 55 ms.
     void animationWaitsToBeHeard() {
         session->runtime().setReaderListening(true);
         rt::Form& form = everyForm()[size_t(formIndex("Form10"))].second(*session);
-        const int wait = 19360;
+        const int wait = 21450;
         session->advance(wait - 1);
         QCOMPARE(form.image("i1").left(), 1080); // still at its design place
         session->advance(3025);

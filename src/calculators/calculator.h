@@ -39,18 +39,35 @@
 
 namespace kinetra {
 
-// A value as the calculators' descriptions say it: the number in words, then its unit.
-inline QString spokenValue(const QString& text, const QString& unit) {
-    return rt::spokenNumber(text) + QLatin1Char(' ') + unit;
+// A unit in words for one of it: "metros por segundo" -> "metro por segundo".
+inline QString singularUnit(const QString& unit) {
+    if (unit.startsWith(QLatin1String("metros cuadrados")))
+        return QStringLiteral("metro cuadrado") + unit.mid(16);
+    const qsizetype end = unit.indexOf(QLatin1Char(' ')) < 0 ? unit.size() : unit.indexOf(QLatin1Char(' '));
+    const QString first = unit.left(end);
+    if (first.endsWith(QLatin1String("les"))) // pascales
+        return first.chopped(2) + unit.mid(end);
+    if (first.endsWith(QLatin1Char('s')))
+        return first.chopped(1) + unit.mid(end);
+    return unit;
 }
 
-// A field whose every write by the tick is told as "<what>: <value> <unit>."; emptied, it says
+// A value as the calculators' descriptions say it: the number in words, then its unit, in the
+// singular for one ("1 atmósfera").
+inline QString spokenValue(const QString& text, const QString& unit) {
+    const bool one = text == QLatin1String("1") || text == QLatin1String("-1");
+    const QString number = rt::spokenNumber(text);
+    return number + (rt::endsInMillions(number) ? QStringLiteral(" de ") : QStringLiteral(" ")) +
+           (one ? singularUnit(unit) : unit);
+}
+
+// A field whose every write by the tick is told as "<what>, <value> <unit>."; emptied, it says
 // nothing.
 inline rt::Description::Watch Announced(QAnyStringView field, QAnyStringView what, QAnyStringView unit) {
     return {field, [what = what.toString(), unit = unit.toString()](const rt::Form&, const QString& text) {
                 return text.isEmpty()
                            ? QString()
-                           : what + QStringLiteral(": ") + spokenValue(text, unit) + QLatin1Char('.');
+                           : what + QStringLiteral(", ") + spokenValue(text, unit) + QLatin1Char('.');
             }};
 }
 

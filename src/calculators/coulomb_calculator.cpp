@@ -72,10 +72,10 @@ rt::Description heard() {
                 {"Text2", "Segunda carga, en culombios"},
                 {"Text3", "Distancia, en metros"},
                 {"Text4", "Fuerza resultante, en newtons"},
-                {"Image1", "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado"},
+                {"Image1", "Fórmula. F igual a K por Q por Q prima, dividido entre d al cuadrado"},
             },
         .opening =
-            u"Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado, con K igual a 9 por 10 "
+            u"Fórmula. F igual a K por Q por Q prima, dividido entre d al cuadrado, con K igual a 9 por 10 "
             "elevado a 9."_s,
         // From the distance to the force it gives, then the buttons from left to right: the
         // design's order puts "Volver" after the distance, where an Enter meant to compute
@@ -83,7 +83,7 @@ rt::Description heard() {
         .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Command1"_s, u"Command3"_s,
                      u"Command2"_s},
     };
-    InverseSquareCalculator::announce(d, "las cargas se repelen", "las cargas se atraen");
+    InverseSquareCalculator::announce(d, "Las cargas se repelen", "Las cargas se atraen");
     return d;
 }
 } // namespace

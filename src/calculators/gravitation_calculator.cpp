@@ -76,10 +76,10 @@ rt::Description heard() {
                 {"Text2", "Segunda masa, en kilogramos"},
                 {"Text3", "Distancia, en metros"},
                 {"Text4", "Fuerza resultante, en newtons"},
-                {"Image1", "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"},
+                {"Image1", "Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado"},
             },
         .opening =
-            u"Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado, con G igual a 6,67 por "
+            u"Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado, con G igual a 6,67 por "
             "10 elevado a menos 11."_s,
         .tabOrder = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Command1"_s, u"Command3"_s,
                      u"Command2"_s},

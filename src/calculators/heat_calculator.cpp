@@ -60,7 +60,7 @@ rt::FormDesign HeatCalculator::design() {
                 Label("Label1", 6240, 1800, 495, 255, "   J").font(Sans, 9.75),
                 Image("Image1", 4080, 960, 2760, 495)
                     .picture(":/formula_heat.svg",
-                             "fórmula: q igual a c por m por, entre paréntesis, t2 menos t1"),
+                             "fórmula, q igual a c por m por, entre paréntesis, t2 menos t1"),
                 Label("Label6", 3480, 2640, 1215, 495, "Temperatura inicial").font(Sans, 9.75),
                 Label("Label5", 120, 2640, 1215, 495, "Temperatura final").font(Sans, 9.75),
                 Label("Label4", 120, 3360, 2055, 495, "Energía cedida o captada por un cuerpo")
@@ -90,9 +90,9 @@ rt::Description HeatCalculator::heard() {
                 {"Text3", "Temperatura final, en grados Celsius"},
                 {"Text4", "Temperatura inicial, en grados Celsius"},
                 {"Text5", "Energía cedida o captada, en julios"},
-                {"Image1", "Fórmula: q igual a c por m por, entre paréntesis, t2 menos t1"},
+                {"Image1", "Fórmula. Q igual a c por m por, entre paréntesis, t2 menos t1"},
             },
-        .opening = u"Fórmula: q igual a c por m por, entre paréntesis, t2 menos t1."_s,
+        .opening = u"Fórmula. Q igual a c por m por, entre paréntesis, t2 menos t1."_s,
         .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s},
         .watches =
             {
@@ -103,7 +103,7 @@ rt::Description HeatCalculator::heard() {
                         if (heat.isEmpty() || index < 0)
                             return QString();
                         return QStringLiteral("Calor específico ") + ofMaterial(f.material.list(index)) +
-                               QStringLiteral(": ") +
+                               QStringLiteral(", ") +
                                spokenValue(heat, QStringLiteral("julios por kilogramo y grado Celsius")) +
                                QLatin1Char('.');
                     }),
@@ -112,14 +112,14 @@ rt::Description HeatCalculator::heard() {
                      if (energy.isEmpty())
                          return QString();
                      const QString sense =
-                         energy.startsWith(QLatin1Char('-')) ? QStringLiteral("; el cuerpo cede calor")
+                         energy.startsWith(QLatin1Char('-')) ? QStringLiteral(". El cuerpo cede calor")
                          : energy == QLatin1String("0")      ? QString()
-                                                             : QStringLiteral("; el cuerpo capta calor");
-                     return QStringLiteral("Energía: ") + spokenValue(energy, QStringLiteral("julios")) +
+                                                             : QStringLiteral(". El cuerpo capta calor");
+                     return QStringLiteral("Energía, ") + spokenValue(energy, QStringLiteral("julios")) +
                             sense + QLatin1Char('.');
                  }},
             },
-        .presses = {Cleared("Command3", "Datos borrados; ningún material elegido.")},
+        .presses = {Cleared("Command3", "Datos borrados. Ningún material elegido.")},
     };
 }
 
@@ -165,7 +165,8 @@ void HeatCalculator::materialTick() {
         else if (!material.marked()) {
             const QString refusal = QStringLiteral("«%1» no está en la lista").arg(material.text());
             material.setMark(refusal);
-            announce(refusal + QLatin1Char('.'));
+            // Said without the quotes, which a screen reader would name.
+            announce(QStringLiteral("%1 no está en la lista.").arg(material.text()));
         }
     }
     if (index >= 0 && index != chosen) {

@@ -24,8 +24,8 @@ void InverseSquareCalculator::announce(rt::Description& description, QAnyStringV
              const QString sense = force.startsWith(QLatin1Char('-')) ? attract
                                    : force == QLatin1String("0")      ? QString()
                                                                       : repel;
-             return QStringLiteral("Fuerza resultante: ") + spokenValue(force, QStringLiteral("newtons")) +
-                    (sense.isEmpty() ? QString() : QStringLiteral("; ") + sense) + QLatin1Char('.');
+             return QStringLiteral("Fuerza resultante, ") + spokenValue(force, QStringLiteral("newtons")) +
+                    (sense.isEmpty() ? QString() : QStringLiteral(". ") + sense) + QLatin1Char('.');
          }});
     description.watches.push_back({"Text3", [](const rt::Form&, const QString& distance) {
                                        return distance.isEmpty()

@@ -99,7 +99,7 @@ rt::FormDesign MotionCalculator::design() {
                 Label("Label2", 240, 2760, 735, 495, "Velocidad inicial").transparent().font(Sans, 8.25),
                 Image("Image1", 4080, 960, 2760, 465)
                     .picture(":/formula_accelerated_motion.svg",
-                             "fórmula: X igual a X cero más V cero por incremento de t "
+                             "fórmula, X igual a X cero más V cero por incremento de t "
                              "más un medio de a por incremento de t al cuadrado"),
                 Label("Label1", 240, 120, 7215, 495,
                       "          Un movimiento es rectilíneo y uniformemente variado cuando avanza en línea "
@@ -138,7 +138,7 @@ rt::Description MotionCalculator::heard() {
                 {"Text12", "Ecuación del movimiento"},
             },
         .opening =
-            u"Fórmula: X igual a X cero más V cero por incremento de t, más un medio de a por incremento de "
+            u"Fórmula. X igual a X cero más V cero por incremento de t, más un medio de a por incremento de "
             "t al cuadrado."_s,
         .tabOrder = {u"Check1"_s, u"Check2"_s, u"Check3"_s, u"Check4"_s, u"text2"_s, u"text3"_s, u"text4"_s,
                      u"text5"_s, u"text6"_s, u"Text7"_s, u"text1"_s, u"Text12"_s, u"Command1"_s,
@@ -151,7 +151,7 @@ rt::Description MotionCalculator::heard() {
                     [](const MotionCalculator& f, const QString& kilometres) {
                         if (kilometres.isEmpty())
                             return QString();
-                        return QStringLiteral("Posición alcanzada: ") +
+                        return QStringLiteral("Posición alcanzada, ") +
                                spokenValue(f.metres.text(), QStringLiteral("metros")) +
                                QStringLiteral(", es decir, ") +
                                spokenValue(kilometres, QStringLiteral("kilómetros")) + QLatin1Char('.');
@@ -165,17 +165,17 @@ rt::Description MotionCalculator::heard() {
                                                        f.acceleration.text(), f.initialTime.text());
                                                }),
                 Option("Check1",
-                       "Caída libre: aceleración fijada en 9,8 metros por segundo al cuadrado; X crece hacia "
+                       "Caída libre. Aceleración fijada en 9,8 metros por segundo al cuadrado, X crece hacia "
                        "abajo, desde el punto de partida.",
                        "Aceleración de nuevo editable."),
-                Option("Check2", "Sin velocidad inicial: velocidad inicial fijada en 0.",
+                Option("Check2", "Sin velocidad inicial. Velocidad inicial fijada en 0.",
                        "Velocidad inicial de nuevo editable."),
-                Option("Check3", "Sin abscisa inicial: abscisa inicial fijada en 0.",
+                Option("Check3", "Sin abscisa inicial. Abscisa inicial fijada en 0.",
                        "Abscisa inicial de nuevo editable."),
-                Option("Check4", "Sin tiempo inicial: tiempo inicial fijado en 0.",
+                Option("Check4", "Sin tiempo inicial. Tiempo inicial fijado en 0.",
                        "Tiempo inicial de nuevo editable."),
             },
-        .presses = {Cleared("Command4", "Datos borrados; opciones desmarcadas.")},
+        .presses = {Cleared("Command4", "Datos borrados. Opciones desmarcadas.")},
     };
 }
 
@@ -228,18 +228,23 @@ QString MotionCalculator::spokenEquation(const QString& initialAbscissa, const Q
         initialTime.isEmpty())
         return {};
     const QString zero = QStringLiteral("0");
-    // t less the initial time, or t alone from a start at zero.
-    const QString elapsed = initialTime == zero ? QStringLiteral("t")
-                                                : QStringLiteral("t menos ") + rt::spokenNumber(initialTime);
-    const QString half = rt::spokenNumber(acceleration) + QStringLiteral(" medios por ") + elapsed +
-                         QStringLiteral(" al cuadrado");
-    QString words = QStringLiteral("X igual a ");
+    // The words group as the formula does: t less the initial time is said as a group, between
+    // commas; from a start at zero, t alone.
+    const QString elapsed = initialTime == zero ? QStringLiteral(" t")
+                                                : QStringLiteral(", entre paréntesis, t menos ") +
+                                                      rt::spokenNumber(initialTime) + QLatin1Char(',');
+    QStringList terms;
     if (initialAbscissa != zero)
-        words += rt::spokenNumber(initialAbscissa) + QStringLiteral(" más ");
+        terms << rt::spokenNumber(initialAbscissa);
     if (initialVelocity != zero)
-        words +=
-            rt::spokenNumber(initialVelocity) + QStringLiteral(" por ") + elapsed + QStringLiteral(", más ");
-    return words + half + QLatin1Char('.');
+        terms << rt::spokenNumber(initialVelocity) + QStringLiteral(" por") + elapsed;
+    terms << rt::spokenNumber(acceleration) + QStringLiteral(" medios por") + elapsed +
+                 QStringLiteral(" al cuadrado");
+    QString words = QStringLiteral("X igual a ") + terms.front();
+    for (qsizetype i = 1; i < terms.size(); ++i)
+        words += (words.endsWith(QLatin1Char(',')) ? QStringLiteral(" más ") : QStringLiteral(", más ")) +
+                 terms[i];
+    return words + QLatin1Char('.');
 }
 
 void MotionCalculator::freeFallOption() {

@@ -29,7 +29,7 @@ rt::FormDesign PressureCalculator::design() {
                 TextBox("Text2", 1440, 1560, 1815, 375).font(Sans, 9.75).labelledBy("Label2"),
                 TextBox("Text1", 1440, 840, 1815, 375).font(Sans, 9.75).labelledBy("Label1"),
                 Image("Image1", 3840, 1800, 1290, 840)
-                    .picture(":/formula_pressure.svg", "fórmula: p igual a F partido por S"),
+                    .picture(":/formula_pressure.svg", "fórmula, p igual a F partido por S"),
                 // The units, each 105 twips right of its field.
                 Label("Label5", 3360, 900, 210, 255, "N").autoSize().transparent().font(Sans, 9.75),
                 Label("Label6", 3360, 1620, 255, 255, "m²").autoSize().transparent().font(Sans, 9.75),
@@ -54,9 +54,9 @@ rt::Description heard() {
                 {"Text1", "Fuerza, en newtons"},
                 {"Text2", "Superficie, en metros cuadrados"},
                 {"Text3", "Presión, en pascales"},
-                {"Image1", "Fórmula: p igual a F dividido entre S"},
+                {"Image1", "Fórmula. P igual a F dividido entre S"},
             },
-        .opening = u"Fórmula: p igual a F dividido entre S."_s,
+        .opening = u"Fórmula. P igual a F dividido entre S."_s,
         .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s},
         .watches =
             {

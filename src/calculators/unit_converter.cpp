@@ -153,11 +153,11 @@ QString UnitConverter::refusals() const {
         const QString quantity = QString::fromUtf8(spokenRows[i].quantity);
         const std::optional<double> value = kinetra::NumberFromText(source.toStdString());
         if (!value)
-            said << QStringLiteral("No se puede convertir %1: «%2» %3.")
+            said << QStringLiteral("No se puede convertir %1. %2 %3.")
                         .arg(quantity, source, rt::UnreadableReason(rt::ReadingOf(source)));
         else if (&rows[i].left == &celsius &&
                  !(left.isEmpty() ? physics::possibleKelvin(*value) : physics::possibleCelsius(*value)))
-            said << QStringLiteral("No se puede convertir %1: %2 está %3.")
+            said << QStringLiteral("No se puede convertir %1. %2 está %3.")
                         .arg(quantity, rt::spokenNumber(source), belowAbsoluteZero);
     }
     return said.join(QLatin1Char(' '));

@@ -51,10 +51,10 @@ rt::Description heard() {
             {
                 {"Text1", "Masa, en kilogramos"},
                 {"Text2", "Peso resultante, en newtons"},
-                {"Image1", "Fórmula: el peso es igual a la masa por la gravedad"},
+                {"Image1", "Fórmula. El peso es igual a la masa por la gravedad"},
             },
         .opening =
-            u"Fórmula: el peso es igual a la masa por la gravedad, 9,8 metros por segundo al cuadrado."_s,
+            u"Fórmula. El peso es igual a la masa por la gravedad, 9,8 metros por segundo al cuadrado."_s,
         .numbers = {u"Text1"_s},
         .watches = {Announced("Text2", "Peso resultante", "newtons")},
         .presses = {Cleared("Command3")},

@@ -68,18 +68,20 @@ rt::FormDesign ChargesInSpace::design() {
 // page's closing paragraph.
 rt::Description ChargesInSpace::heard() {
     return Animation<ChargesInSpace>(
-        {}, "Escena: cuatro cargas positivas, Q1, Q2, Q3 y Q4, juntas en el centro.",
+        {}, "Escena. Cuatro cargas positivas, Q1, Q2, Q3 y Q4, juntas en el centro.",
         {
             {[](const ChargesInSpace& f) { return f.firstCharge.left() < 2880; },
-             "Escena: cuatro cargas positivas, Q1, Q2, Q3 y Q4, se alejan unas de otras hacia las "
+             "Escena. Cuatro cargas positivas, Q1, Q2, Q3 y Q4, se alejan unas de otras hacia las "
              "esquinas.",
              false},
             {[](const ChargesInSpace& f) { return f.closing.visible(); },
-             u"Las cuatro cargas se han alejado hacia las esquinas: Q1 arriba a la izquierda, Q2 "
-             "arriba a la derecha, Q3 abajo a la izquierda y Q4 abajo a la derecha. "_s +
-                 QString::fromUtf8(closingParagraph)},
+             u"Las cuatro cargas se han alejado hacia las esquinas, Q1 arriba a la izquierda, Q2 "
+             "arriba a la derecha, Q3 abajo a la izquierda y Q4 abajo a la derecha."_s},
         },
-        {});
+        {{"Label1",
+          "En el esquema que acabas de observar, puedes ver el efecto por el que varias cargas se repelen "
+          "entre ellas, como consecuencia de que son cargas del mismo signo, positivo."}},
+        {u"Label1"_s});
 }
 
 ChargesInSpace::ChargesInSpace() : Explanation(design(), heard()) {}

@@ -76,24 +76,31 @@ rt::FormDesign CoulombVisualisation::design() {
 // What a screen reader hears, beside the design.
 rt::Description CoulombVisualisation::heard() {
     return Animation<CoulombVisualisation>(
-        {}, "Escena: dos cargas positivas juntas en el centro: Q a la izquierda y Q prima a la derecha.",
+        {}, "Escena. Dos cargas positivas juntas en el centro, Q a la izquierda y Q prima a la derecha.",
         {
             {[](const CoulombVisualisation& f) { return f.moving.left() > 3240; },
-             "Escena: dos cargas positivas, Q y Q prima, se separan: Q hacia la izquierda y Q prima "
+             "Escena. Dos cargas positivas, Q y Q prima, se separan, Q hacia la izquierda y Q prima "
              "hacia la derecha.",
              false},
             {[](const CoulombVisualisation& f) { return f.distance.visible(); },
              "Las cargas se han separado hasta los extremos de la distancia d. La fuerza F sobre Q "
-             "apunta a la izquierda y la fuerza F prima sobre Q prima a la derecha: las cargas del "
+             "apunta a la izquierda y la fuerza F prima sobre Q prima a la derecha, las cargas del "
              "mismo signo se repelen."},
         },
         {
-            {"Image3", "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado"},
+            {"Image3", "Fórmula. F igual a K por Q por Q prima, dividido entre d al cuadrado"},
+            {"Label6",
+             "En la animación podemos ver un ejemplo de fuerza de repulsión entre dos cargas del mismo "
+             "signo."},
+            {"Label7", "La fuerza de repulsión de la figura es directamente proporcional al producto de las "
+                       "cargas, Q y Q prima, e inversamente proporcional al cuadrado de la distancia que las "
+                       "separa, d."},
             {"Image1", "carga positiva Q prima"},
             {"Label4", "Q prima"},
             {"Label1", "F prima"},
             {"Label3", "distancia d"},
-        });
+        },
+        {u"Label6"_s, u"Label7"_s});
 }
 
 CoulombVisualisation::CoulombVisualisation() : Explanation(design(), heard()) {}

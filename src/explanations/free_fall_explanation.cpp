@@ -62,9 +62,8 @@ rt::FormDesign FreeFallExplanation::design() {
 // What a screen reader hears, beside the design.
 rt::Description FreeFallExplanation::heard() {
     return Animation<FreeFallExplanation>(
-        "Escena: el suelo, abajo; a la izquierda, X, que crece hacia abajo desde el punto de partida; a "
-        "la derecha, una flecha hacia abajo: "
-        "la aceleración de la gravedad.",
+        "Escena. El suelo, abajo. A la izquierda, X, lo que cae, medido hacia abajo desde el punto de "
+        "partida. A la derecha, una flecha hacia abajo, la aceleración de la gravedad.",
         "Un cuerpo, arriba, empieza a caer.",
         {
             // A third of the way down.
@@ -73,7 +72,8 @@ rt::Description FreeFallExplanation::heard() {
             {[](const FreeFallExplanation& f) { return f.landed.visible(); },
              "El cuerpo ha llegado al suelo. Fin de la animación."},
         },
-        {{"Label1", "X, hacia abajo desde el punto de partida"}, {"Label2", "Aceleración, la gravedad"}});
+        {{"Label1", "X, hacia abajo desde el punto de partida"}, {"Label2", "Aceleración, la gravedad"}},
+        {u"Label3"_s});
 }
 
 FreeFallExplanation::FreeFallExplanation() : Explanation(design(), heard()) {}

@@ -75,21 +75,26 @@ rt::FormDesign GravitationVisualisation::design() {
 // steps and stop touching (the Earth's right edge at 3600, the planet's left edge there too).
 rt::Description GravitationVisualisation::heard() {
     return Animation<GravitationVisualisation>(
-        {}, "Escena: dos masas separadas: la Tierra, m, a la izquierda, y un planeta, m prima, a la derecha.",
+        {}, "Escena. Dos masas separadas, la Tierra, m, a la izquierda, y un planeta, m prima, a la derecha.",
         {
             {[](const GravitationVisualisation& f) { return f.moving.left() < 6000; },
-             "Escena: dos masas, la Tierra, m, y un planeta, m prima, se acercan una a otra.", false},
+             "Escena. Dos masas, la Tierra, m, y un planeta, m prima, se acercan una a otra.", false},
             {[](const GravitationVisualisation& f) { return f.distance.visible(); },
              "Las masas se han acercado hasta tocarse. La fuerza F sobre m apunta a la derecha y la "
-             "fuerza F prima sobre m prima a la izquierda: las masas se atraen."},
+             "fuerza F prima sobre m prima a la izquierda, las masas se atraen."},
         },
         {
-            {"Image4", "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"},
+            {"Image4", "Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado"},
+            {"Label6", "En la animación podemos ver un ejemplo de fuerza de atracción entre dos masas."},
+            {"Label7",
+             "La fuerza de atracción de la figura es directamente proporcional al producto de las masas, "
+             "m y m prima, e inversamente proporcional al cuadrado de la distancia que las separa, d."},
             {"Image1", "masa m prima: un planeta rojo y azul"},
             {"Label4", "m prima"},
             {"Label1", "F prima"},
             {"Label3", "distancia d"},
-        });
+        },
+        {u"Label6"_s, u"Label7"_s});
 }
 
 GravitationVisualisation::GravitationVisualisation() : Explanation(design(), heard()) {}

@@ -123,14 +123,13 @@ rt::FormDesign MotionExplanation::design() {
 // until 11.8 s, when it stands at 6301 twips, just past the end line at 6120.
 rt::Description MotionExplanation::heard() {
     return Animation<MotionExplanation>(
-        "Escena: una carretera recta, del inicio del trayecto, en X cero, a la izquierda, al fin del "
+        "Escena. Una carretera recta, del inicio del trayecto, en X cero, a la izquierda, al fin del "
         "trayecto, a la derecha. Una flecha indica la aceleración, negativa.",
-        "Semáforo en rojo. El coche arranca hacia la derecha.",
+        "Semáforo en rojo. El coche avanza hacia la derecha y va frenando.",
         {
-            {[](const MotionExplanation& f) { return f.amberLight.visible(); }, "Semáforo en ámbar."},
-            // Told a little after the amber light, when t5 has ticked once (3.8 s).
-            {[](const MotionExplanation& f) { return f.amberLight.visible() && !f.toStop.enabled(); },
-             "El coche frena."},
+            // The car brakes all the way, from the first tick.
+            {[](const MotionExplanation& f) { return f.amberLight.visible(); },
+             "Semáforo en ámbar. El coche sigue frenando."},
             {[](const MotionExplanation& f) { return f.redLight.visible(); },
              "Semáforo en rojo. El coche va muy despacio."},
             {[](const MotionExplanation& f) {
@@ -143,7 +142,15 @@ rt::Description MotionExplanation::heard() {
             {"Command2", "Caída libre"},
             {"Label2", "X cero"},
             {"Label7", "Aceleración, negativa"},
-        });
+            {"Label1",
+             "En una aceleración de frenado, llamada deceleración, la aceleración es negativa, ya que "
+             "reduce la velocidad del móvil en vez de aumentarla. En la figura podemos observar algunos "
+             "elementos que debemos tener en cuenta a la hora de estudiar un movimiento rectilíneo y "
+             "uniformemente acelerado. Faltarían el tiempo inicial, t cero, y el tiempo final, t, que son "
+             "las lecturas del reloj en los instantes en que empieza y termina el intervalo estudiado. "
+             "El tiempo transcurrido, incremento de t, es t menos t cero."},
+        },
+        {u"Label1"_s});
 }
 
 MotionExplanation::MotionExplanation() : Explanation(design(), heard()) {}

@@ -47,22 +47,29 @@ void play(rt::Form& form, const std::vector<Step>& steps, int tick) {
 
 rt::Description Animation(QAnyStringView scene, QAnyStringView start,
                           std::vector<rt::Description::Phase> phases,
-                          std::vector<rt::Description::Name> names) {
+                          std::vector<rt::Description::Name> names, QStringList paragraphs) {
     return {
         .names = std::move(names),
         .scene = scene.toString(),
         .start = start.toString(),
         .phases = std::move(phases),
         .restarted = QStringLiteral("Animación reiniciada."),
+        .paragraphs = std::move(paragraphs),
     };
 }
 
 rt::ControlDesign Storyboard(QAnyStringView timer, int interval, bool enabled, std::vector<Step> steps) {
     rt::ControlDesign row = rt::design::Timer(timer, interval, enabled);
     // The scheduler runs a copy of the handler at each tick: the count is shared by the copies,
-    // and made afresh with the design at each load.
-    row.handler = [steps = std::move(steps), ticks = std::make_shared<int>(0)](rt::Form& form) {
-        play(form, steps, ++*ticks);
+    // made afresh with the design at each load and counted again from 0 at each restart.
+    struct Count {
+        int run = 0;
+        int ticks = 0;
+    };
+    row.handler = [steps = std::move(steps), count = std::make_shared<Count>()](rt::Form& form) {
+        if (count->run != form.runs())
+            *count = {form.runs(), 0};
+        play(form, steps, ++count->ticks);
     };
     return row;
 }

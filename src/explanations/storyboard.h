@@ -23,8 +23,15 @@
 // (75 ms -> 110), the timer declared later first when two fall due together. The sketches
 // each storyboard shows at its end are laid out for that pacing.
 //
-// "Repetir" unloads the form and shows it again, from its design state, for the same
-// opener; "Volver" unloads it.
+// "Repetir" starts the form again from its design state in its own window, the focus staying
+// on it (a window shown anew would be read again from its caption by a screen reader);
+// "Volver" unloads it.
+//
+// Heard before it plays: with a screen reader listening, the storyboard waits until what the
+// form says first (its caption, its scene, the button with the focus; after "Repetir",
+// "Animación reiniciada." and the scene) has had time to be spoken at a usual voice's pace,
+// and only then do its timers start, from 0 ms, so that every phase is heard while it is on
+// the screen. Without a screen reader it starts at once.
 
 #include "runtime/description.h"
 #include "runtime/design.h"
@@ -87,27 +94,28 @@ void play(rt::Form& form, const std::vector<Step>& steps, int tick);
 rt::ControlDesign Storyboard(QAnyStringView timer, int interval, bool enabled, std::vector<Step> steps);
 
 // What a screen reader hears of an animation: the scene that stays, what it shows at first, and
-// its phases, the last one its end; "Repetir" is told as "Animación reiniciada.". The phases of
-// explanation F are told once F's handles show them:
+// its phases, the last one its end, after which the page's paragraphs (labels) are told;
+// "Repetir" is told as "Animación reiniciada.". The phases of explanation F are told once F's
+// handles show them:
 //
 //     Animation<FreeFallExplanation>(scene, start,
 //         {{[](const FreeFallExplanation& f) { return f.dome.visible(); }, "..."}}, names)
 rt::Description Animation(QAnyStringView scene, QAnyStringView start,
                           std::vector<rt::Description::Phase> phases,
-                          std::vector<rt::Description::Name> names);
+                          std::vector<rt::Description::Name> names, QStringList paragraphs = {});
 template <class F>
 rt::Description Animation(QAnyStringView scene, QAnyStringView start, std::vector<rt::PhaseOf<F>> phases,
-                          std::vector<rt::Description::Name> names) {
+                          std::vector<rt::Description::Name> names, QStringList paragraphs = {}) {
     return Animation(scene, start, std::vector<rt::Description::Phase>(phases.begin(), phases.end()),
-                     std::move(names));
+                     std::move(names), std::move(paragraphs));
 }
 
 // An explanation form: the buttons of the storyboard rules.
 class Explanation : public rt::Form {
 protected:
     using rt::Form::Form;
-    // "Repetir": unload the form and show it again from its design state.
-    void repeat() { reopen(); }
+    // "Repetir": start again from the design state, in place.
+    void repeat() { restart(); }
     // "Volver": unload the form; the form that opened it takes input again.
     void back() { unload(); }
 };

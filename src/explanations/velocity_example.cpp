@@ -54,20 +54,29 @@ rt::FormDesign VelocityExample::design() {
 rt::Description VelocityExample::heard() {
     const auto middle = [](const rt::Image& picture) { return picture.left() + picture.width() / 2; };
     return Animation<VelocityExample>(
-        "Escena: arriba, un coche, con una flecha hacia la derecha: V igual a 25 metros por segundo. "
-        "Abajo, una nube, con una flecha hacia la izquierda: V igual a menos 25 metros por segundo.",
+        "Escena. Arriba, un coche, con una flecha hacia la derecha, V igual a 25 metros por segundo. "
+        "Abajo, una nube, con una flecha hacia la izquierda, V igual a menos 25 metros por segundo.",
         "El coche está a la izquierda y la nube a la derecha.",
         {
             {[middle](const VelocityExample& f) { return middle(f.car) >= middle(f.cloud); },
              "El coche y la nube se cruzan."},
             {[](const VelocityExample& f) { return !f.motion.enabled(); },
-             "Fin de la animación. El coche está a la derecha y la nube a la izquierda: la misma "
+             "Fin de la animación. El coche está a la derecha y la nube a la izquierda, la misma "
              "rapidez, 25 metros por segundo, en sentidos opuestos."},
         },
         {
             {"Label3", "V igual a 25 metros por segundo"},
             {"Label2", "V igual a menos 25 metros por segundo"},
-        });
+            {"Label1",
+             "Podemos decir que la velocidad es el desplazamiento entre dos instantes dados dividido por "
+             "el tiempo transcurrido, y en la figura se puede ver cómo la nube tiene una velocidad "
+             "negativa porque se dirige hacia la izquierda, sentido al cual se le adjudica por convenio "
+             "velocidad negativa, dejándole velocidad positiva al movimiento hacia la derecha. Pero no "
+             "hay que confundir la velocidad con la rapidez. La rapidez es el valor absoluto de la "
+             "velocidad, y en la figura el coche y la nube poseen una rapidez de 25 metros por segundo, "
+             "mientras que sus velocidades son opuestas."},
+        },
+        {u"Label1"_s});
 }
 
 VelocityExample::VelocityExample() : Explanation(design(), heard()) {}

@@ -48,11 +48,11 @@ rt::Description heard() {
         .names =
             {
                 {"Image3",
-                 "Un coche de 2000 kilogramos sobre el suelo; una flecha hacia abajo: su peso, P igual a "
+                 "Un coche de 2000 kilogramos sobre el suelo. Una flecha hacia abajo, su peso, P igual a "
                  "19600 newtons."},
-                {"Image2", "Fórmula: P igual a m por g"},
+                {"Image2", "Fórmula. P igual a m por g"},
                 {"Label2", "masa igual a 2000 kilogramos"},
-                {"Label3", "g igual a 9,8"},
+                {"Label3", "g igual a 9,8 metros por segundo al cuadrado"},
                 {"Label4", "P igual a 19600 newtons"},
             },
     };

@@ -198,6 +198,26 @@ private:
     }
 };
 
+// The page's own text: a paragraph, which a screen reader does not read with the labels of a
+// window that opens; it stays in the window's review, and the form tells it when the time
+// comes.
+class ParagraphAccessible final : public QAccessibleWidget {
+public:
+    explicit ParagraphAccessible(LabelView* label) : QAccessibleWidget(label, QAccessible::Paragraph) {}
+    QString text(QAccessible::Text t) const override {
+        // As it is spoken, where the form gives it so.
+        if (t == QAccessible::Name)
+            return widget()->accessibleName().isEmpty() ? static_cast<QLabel*>(widget())->text().simplified()
+                                                        : widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
 // The announcements' label, a notification. It is known as a child of the application, not of
 // its window: Orca 43 read the whole dialog again before each notification shown inside it.
 class AnnouncementAccessible final : public QAccessibleWidget {
@@ -237,6 +257,8 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
         return new ButtonAccessible(button);
     if (auto* view = qobject_cast<AnnouncementView*>(object))
         return new AnnouncementAccessible(view);
+    if (auto* label = qobject_cast<LabelView*>(object); label && label->isParagraph())
+        return new ParagraphAccessible(label);
     if (auto* picture = qobject_cast<PictureView*>(object))
         return new PictureAccessible(picture);
     if (auto* graph = qobject_cast<GraphView*>(object))

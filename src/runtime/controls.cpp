@@ -238,6 +238,8 @@ void TextBox::setEnabled(bool enabled) {
 
 Label::Label(Form& form, const ControlDesign& d, QWidget* parent)
     : Control(form, d), label_(new LabelView(parent)), autoSize_(d.autoSizes) {
+    // Before its first text: the screen reader's view of it is made then.
+    label_->setParagraph(form.description().paragraphs.contains(d.name));
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setMargin(0);

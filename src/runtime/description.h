@@ -86,6 +86,9 @@ struct Description {
     QString start;
     std::vector<Phase> phases;
     QString restarted;
+    // The labels that hold the page's own text: a screen reader does not read them when the
+    // window opens (their text would hold the scene back), they are told after the end.
+    QStringList paragraphs;
 };
 
 // A press that always says the same.

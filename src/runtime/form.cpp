@@ -545,6 +545,34 @@ void Form::reopen() {
     Runtime::instance().open(std::move(factory), opener, true, true);
 }
 
+void Form::restart() {
+    halt();
+    const auto& rows = design_.controls;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Control& c = *controls_[i];
+        const ControlDesign& d = rows[i];
+        switch (c.kind()) {
+        case ControlKind::Timer:
+            static_cast<Timer&>(c).enabled_ = d.isEnabled;
+            continue;
+        case ControlKind::Menu:
+            continue;
+        case ControlKind::Line:
+        case ControlKind::Frame:
+            break; // not moved by a handler here
+        default:
+            if (c.left() != d.left || c.top() != d.top)
+                c.move(d.left, d.top);
+        }
+        if (c.visible() != d.isVisible)
+            c.setVisible(d.isVisible);
+    }
+    ++runs_;
+    startTimers();
+    load();
+    narrator_->opened(true);
+}
+
 void Form::end() {
     throw Runtime::ProgramEnd{};
 }

@@ -97,6 +97,12 @@ public:
     void unload();
     // Unloads the form and shows it again from its design state, for the same opener.
     void reopen();
+    // Starts the form again from its design state in its own window, which stays where it is
+    // with the focus where it was: every control back at its design place and visibility,
+    // every timer stopped and started as designed, then Load again.
+    void restart();
+    // The starts from the design state: 1 once loaded, one more at each restart.
+    int runs() const { return runs_; }
     // Ends the program at once: every form is removed and no handler runs after this one.
     [[noreturn]] void end();
     // A modal message box with one OK button; `then` runs once it is closed. With no title
@@ -142,6 +148,7 @@ private:
     friend class Runtime;
     friend class Control;
     friend class Menu;
+    friend class Narrator;
     void build();
     void showForm(Factory factory);
     void openMessageBox(const QString& prompt, MessageStyle style, const QString& title,
@@ -182,6 +189,7 @@ private:
     int zoom_ = 100;
     QSize size_; // the window's fixed size (a client area, a drawn edge, a menu bar)
     bool sizeHeld_ = false;
+    int runs_ = 1;
 };
 
 } // namespace kinetra::rt

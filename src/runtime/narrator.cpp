@@ -70,10 +70,12 @@ Narrator::Narrator(Form& form, QWidget* window) : form_(form), window_(window) {
     view_ = new AnnouncementView(window);
 #endif
     slot_ = Runtime::instance().scheduler().add([this] { due(); }, false);
+    playSlot_ = Runtime::instance().scheduler().add([this] { play(); }, false);
 }
 
 Narrator::~Narrator() {
     Runtime::instance().scheduler().remove(slot_);
+    Runtime::instance().scheduler().remove(playSlot_);
 }
 
 bool Narrator::animated() const {
@@ -100,7 +102,11 @@ void Narrator::applyTo(Form& form) {
             if (row.name == n.control && !row.labelName.isEmpty())
                 form.control(row.labelName)->widget()->setAccessibleName(n.name);
     }
-    if (!d.window.isEmpty())
+    // An animation's window is described by its scene, which the screen reader reads with the
+    // caption as the window opens.
+    if (animated())
+        window_->setAccessibleDescription(joined({d.scene, d.start, QString::fromUtf8(sceneKeyHint)}));
+    else if (!d.window.isEmpty())
         window_->setAccessibleDescription(d.window);
     for (const QString& name : d.menuButtons)
         static_cast<ButtonView*>(form.button(name).widget())->setOpensMenu(true);
@@ -169,13 +175,59 @@ void Narrator::applyTo(Form& form) {
     }
 }
 
+QWidget* Narrator::firstFocus() const {
+    if (animated())
+        for (const auto& c : form_.controls())
+            if (c->kind() == ControlKind::CommandButton &&
+                static_cast<const CommandButton*>(c.get())->caption() == QLatin1String("Repetir"))
+                return c->widget();
+    const QList<QString>& order = form_.tabOrder();
+    return order.isEmpty() ? nullptr : form_.control(order.front())->widget();
+}
+
 void Narrator::opened(bool again) {
     const Description& d = form_.description();
-    if (animated())
-        post(-1,
-             joined({again ? d.restarted : QString(), d.scene, d.start, QString::fromUtf8(sceneKeyHint)}));
-    else if (!d.opening.isEmpty())
-        post(-1, d.opening);
+    if (!animated()) {
+        if (!d.opening.isEmpty())
+            post(-1, d.opening);
+        return;
+    }
+    phase_ = 0;
+    if (again) {
+        // The window stays, and so does the focus: only this is heard.
+        const QString told = joined({d.restarted, d.scene, d.start});
+        sayNow(told);
+        holdUntilHeard(told);
+        return;
+    }
+    // As the window opens the screen reader reads its caption and description, then the button
+    // with the focus.
+    // Between the caption and the description, the labels of three words and more that name
+    // no field.
+    QStringList heard{form_.caption()};
+    for (const auto& c : form_.controls())
+        if (c->kind() == ControlKind::Label && c->visible() && !d.paragraphs.contains(c->name()))
+            if (const QString name = c->widget()->accessibleName().isEmpty()
+                                         ? static_cast<const rt::Label*>(c.get())->caption()
+                                         : c->widget()->accessibleName();
+                name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3)
+                heard << name;
+    const QWidget* first = firstFocus();
+    heard << window_->accessibleDescription() << (first ? first->accessibleName() : QString());
+    holdUntilHeard(heard.join(QLatin1Char(' ')), first ? buttonWords : 0);
+}
+
+void Narrator::holdUntilHeard(const QString& first, int moreWords) {
+    if (!Runtime::instance().readerListening())
+        return;
+    form_.halt();
+    const qsizetype words = first.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() + moreWords;
+    Runtime::instance().scheduler().start(playSlot_, readerDelay + int(words * 60000 / voiceWordsPerMinute));
+}
+
+void Narrator::play() {
+    Runtime::instance().scheduler().stop(playSlot_);
+    form_.enter([this] { form_.startTimers(); });
 }
 
 void Narrator::changed(const QString& control, const QString& text) {
@@ -202,7 +254,7 @@ void Narrator::typed(const QString& control, const QString& text) {
         pending_.erase(source);
         spoken_.erase(source);
     } else {
-        post(source, QStringLiteral("«%1» %2.").arg(text, reason));
+        post(source, QStringLiteral("%1 %2.").arg(text, reason));
     }
 }
 
@@ -214,10 +266,21 @@ void Narrator::pressed(const QString& control) {
 }
 
 void Narrator::afterEvent() {
-    const auto& phases = form_.description().phases;
-    while (phase_ < phases.size() && phases[phase_].reached(form_))
-        if (const Description::Phase& reached = phases[phase_++]; reached.told)
-            sayNow(reached.text);
+    const Description& d = form_.description();
+    const auto& phases = d.phases;
+    while (phase_ < phases.size() && phases[phase_].reached(form_)) {
+        const Description::Phase& reached = phases[phase_++];
+        if (!reached.told)
+            continue;
+        // After the end, the page's own text.
+        QStringList told{reached.text};
+        if (phase_ == phases.size())
+            for (const QString& paragraph : d.paragraphs) {
+                const QString spoken = form_.label(paragraph).widget()->accessibleName();
+                told << (spoken.isEmpty() ? form_.label(paragraph).caption().simplified() : spoken);
+            }
+        sayNow(told.join(QLatin1Char(' ')));
+    }
 }
 
 void Narrator::keyTyped(const QObject* into) {

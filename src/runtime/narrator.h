@@ -24,6 +24,13 @@ public:
     static constexpr int quiet = 1000;
     // The key that tells an animation's scene as it is now, the same on every form.
     static constexpr int describeSceneKey = Qt::Key_F2;
+    // A usual voice's pace, in words a minute: with a screen reader listening, an animation
+    // waits until what the form says first has been spoken at this pace.
+    static constexpr int voiceWordsPerMinute = 175;
+    // The words a screen reader adds to a button's name ("botón de pulsación Alt más R"), and
+    // the time it takes to start speaking what it is handed, in milliseconds.
+    static constexpr int buttonWords = 5;
+    static constexpr int readerDelay = 500;
 
     Narrator(Form& form, QWidget* window);
     ~Narrator();
@@ -32,7 +39,10 @@ public:
 
     // Names, focus order, keys: once the form's controls are built.
     void applyTo(Form& form);
-    // The form is on the screen (again: shown anew by "Repetir").
+    // The control that has the focus when the form opens: an animation's "Repetir", else the
+    // first of the focus order (none without one).
+    QWidget* firstFocus() const;
+    // The form is on the screen (again: started anew by "Repetir").
     void opened(bool again);
     // The program wrote a watched control's text (a check box's value as "1" or "0").
     void changed(const QString& control, const QString& text);
@@ -58,11 +68,16 @@ private:
     void sayNow(const QString& text);
     void speak(const QString& text);
     bool animated() const;
+    // An animation's storyboard waits, with a screen reader listening, until `first` has been
+    // spoken at a voice's pace, with moreWords that the screen reader adds.
+    void holdUntilHeard(const QString& first, int moreWords = 0);
+    void play();
 
     Form& form_;
     QWidget* window_;
     AnnouncementView* view_ = nullptr;
     int slot_;
+    int playSlot_;
     // By source: -1 the opening, -2 a handler's news, a watch's index, or numberSource plus a
     // number field's index.
     static constexpr int newsSource = -2;

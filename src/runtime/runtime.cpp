@@ -6,6 +6,7 @@
 #include "runtime/widgets.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -243,6 +244,10 @@ bool Runtime::keyboardLast() const {
     return input_->keyboardLast();
 }
 
+bool Runtime::readerListening() const {
+    return readerListening_.value_or(QAccessible::isActive());
+}
+
 void Runtime::announced(const Form& form, const QString& text) {
     if (onAnnounce_)
         onAnnounce_(form, text);
@@ -267,8 +272,8 @@ Form& Runtime::open(Form::Factory factory, Form* opener, bool modal, bool again)
     if (form.loaded_ && !ended_) {
         form.window_->show();
         form.window_->activateWindow();
-        if (!form.tabOrder().isEmpty())
-            form.control(form.tabOrder().front())->widget()->setFocus(Qt::OtherFocusReason);
+        if (QWidget* first = form.narrator_->firstFocus())
+            first->setFocus(Qt::OtherFocusReason);
         form.narrator_->opened(again);
     }
     return form;

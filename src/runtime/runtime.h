@@ -27,6 +27,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTranslator;
@@ -75,6 +76,10 @@ public:
     }
     // The latest input came from the keyboard (not the mouse).
     bool keyboardLast() const;
+    // A screen reader listens to the program: the toolkit's accessibility is active, unless a
+    // test says otherwise.
+    bool readerListening() const;
+    void setReaderListening(bool listening) { readerListening_ = listening; }
     // What happens when the program ends (End, or no form left); quits the event loop unless replaced.
     void setOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
 
@@ -149,6 +154,7 @@ private:
     std::deque<WaitingBox> waitingBoxes_;
     std::unique_ptr<InputWatch> input_;
     std::function<void(const Form&, const QString&)> onAnnounce_;
+    std::optional<bool> readerListening_;
     int depth_ = 0;
     bool ended_ = false;
     bool anyLoaded_ = false;

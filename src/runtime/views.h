@@ -63,9 +63,16 @@ class LabelView final : public QLabel {
 
 public:
     explicit LabelView(QWidget* parent) : QLabel(parent) {}
+    // The page's own text, which a screen reader is told apart from the labels it reads when
+    // the window opens.
+    bool isParagraph() const { return paragraph_; }
+    void setParagraph(bool paragraph) { paragraph_ = paragraph; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool paragraph_ = false;
 };
 
 // The lines of one container, drawn by one see-through widget that covers it, above its labels

@@ -76,14 +76,14 @@ private Q_SLOTS:
         row("Form1", {"Command5|M.R.U.A.|Movimiento rectilíneo uniformemente acelerado",
                       "Command11|Menú de autor, ayuda y acerca de", "mnu2|Autor, Ayuda y Acerca de"});
         row("Form2", {"Text1|Fuerza, en newtons", "Text2|Superficie, en metros cuadrados",
-                      "Text3|Presión, en pascales", "Image1|Fórmula: p igual a F dividido entre S",
+                      "Text3|Presión, en pascales", "Image1|Fórmula. P igual a F dividido entre S",
                       "Command2|Borrar datos"});
         row("Form3",
             {"Text1|Masa, en kilogramos", "Label1|Masa, en kilogramos", "Text2|Peso resultante, en newtons",
-             "Image1|Fórmula: el peso es igual a la masa por la gravedad"});
+             "Image1|Fórmula. El peso es igual a la masa por la gravedad"});
         row("Form4", {"Text1|Primera carga, en culombios", "Text2|Segunda carga, en culombios",
                       "Text3|Distancia, en metros", "Text4|Fuerza resultante, en newtons",
-                      "Image1|Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado"});
+                      "Image1|Fórmula. F igual a K por Q por Q prima, dividido entre d al cuadrado"});
         const QString how = "Se convierte con el botón Convertir.";
         row("Form5",
             {"Text1|Velocidad en kilómetros por hora|" + how, "Text8|Velocidad en metros por segundo|" + how,
@@ -95,7 +95,7 @@ private Q_SLOTS:
              "Text2|Calor específico, en julios por kilogramo y grado Celsius",
              "Text3|Temperatura final, en grados Celsius", "Text4|Temperatura inicial, en grados Celsius",
              "Text5|Energía cedida o captada, en julios", "Combo1|Material",
-             "Image1|Fórmula: q igual a c por m por, entre paréntesis, t2 menos t1"});
+             "Image1|Fórmula. Q igual a c por m por, entre paréntesis, t2 menos t1"});
         row("Form7", {"Command1|Volver"});
         row("Form8",
             {"Check1|Caída libre", "text2|Velocidad inicial, en metros por segundo",
@@ -105,16 +105,16 @@ private Q_SLOTS:
              "text1|Posición alcanzada, en kilómetros", "Text12|Ecuación del movimiento"});
         row("Form10", {"Command2|Caída libre", "Label2|X cero", "Label7|Aceleración, negativa"});
         row("Form11",
-            {"Image3|Un coche de 2000 kilogramos sobre el suelo; una flecha hacia abajo: su peso, P igual a "
+            {"Image3|Un coche de 2000 kilogramos sobre el suelo. Una flecha hacia abajo, su peso, P igual a "
              "19600 newtons.",
-             "Image2|Fórmula: P igual a m por g", "Label4|P igual a 19600 newtons"});
+             "Image2|Fórmula. P igual a m por g", "Label4|P igual a 19600 newtons"});
         row("Form12", {"Label1|X, hacia abajo desde el punto de partida", "Label2|Aceleración, la gravedad"});
         row("Form13", {"Text1|Velocidad inicial, en metros por segundo",
                        "Text2|Aceleración, en metros por segundo al cuadrado", "Text3|Tiempo, en segundos",
                        "Text4|Velocidad final, en metros por segundo",
-                       "Image1|Fórmula: V igual a V cero más a por incremento de t"});
+                       "Image1|Fórmula. V igual a V cero más a por incremento de t"});
         row("Form14", {"Image1|carga positiva Q prima", "Label4|Q prima", "Label1|F prima",
-                       "Image3|Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado"});
+                       "Image3|Fórmula. F igual a K por Q por Q prima, dividido entre d al cuadrado"});
         row("Form15", {"Image5|carga positiva Q1", "Image6|carga positiva Q4"});
         row("Form16",
             {"Label3|V igual a 25 metros por segundo", "Label2|V igual a menos 25 metros por segundo"});
@@ -122,9 +122,9 @@ private Q_SLOTS:
                        "Label2|Este programa ha sido realizado por el Equipo de Kinetra."});
         row("Form21", {"Text1|Primera masa, en kilogramos", "Text2|Segunda masa, en kilogramos",
                        "Text3|Distancia, en metros", "Text4|Fuerza resultante, en newtons",
-                       "Image1|Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"});
+                       "Image1|Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado"});
         row("Form22", {"Image1|masa m prima: un planeta rojo y azul", "Label4|m prima", "Label1|F prima",
-                       "Image4|Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado"});
+                       "Image4|Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado"});
         row("Form24",
             {"window||Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
              "colaboraciones: https://github.com/kinetra/kinetra"});
@@ -159,24 +159,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("formula");
         QTest::newRow("Peso")
             << formIndex("Form3")
-            << "Fórmula: el peso es igual a la masa por la gravedad, 9,8 metros por segundo al "
+            << "Fórmula. El peso es igual a la masa por la gravedad, 9,8 metros por segundo al "
                "cuadrado.";
         QTest::newRow("Velocidad") << formIndex("Form13")
-                                   << "Fórmula: V igual a V cero más a por incremento de t.";
-        QTest::newRow("Presión") << formIndex("Form2") << "Fórmula: p igual a F dividido entre S.";
+                                   << "Fórmula. V igual a V cero más a por incremento de t.";
+        QTest::newRow("Presión") << formIndex("Form2") << "Fórmula. P igual a F dividido entre S.";
         QTest::newRow("Coulomb")
             << formIndex("Form4")
-            << "Fórmula: F igual a K por Q por Q prima, dividido entre d al cuadrado, con K "
+            << "Fórmula. F igual a K por Q por Q prima, dividido entre d al cuadrado, con K "
                "igual a 9 por 10 elevado a 9.";
         QTest::newRow("Newton")
             << formIndex("Form21")
-            << "Fórmula: F igual a G por m por m prima, dividido entre d al cuadrado, con G igual "
+            << "Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado, con G igual "
                "a 6,67 por 10 elevado a menos 11.";
         QTest::newRow("Calor") << formIndex("Form6")
-                               << "Fórmula: q igual a c por m por, entre paréntesis, t2 menos t1.";
+                               << "Fórmula. Q igual a c por m por, entre paréntesis, t2 menos t1.";
         QTest::newRow("M.R.U.A.")
             << formIndex("Form8")
-            << "Fórmula: X igual a X cero más V cero por incremento de t, más un medio de a por "
+            << "Fórmula. X igual a X cero más V cero por incremento de t, más un medio de a por "
                "incremento de t al cuadrado.";
     }
     void formulaWhenOpened() {
@@ -198,40 +198,40 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("typed"); // "field=text"
         QTest::addColumn<QString>("told");
         QTest::newRow("weight") << formIndex("Form3") << QStringList{"Text1=70"}
-                                << "Peso resultante: 686 newtons.";
+                                << "Peso resultante, 686 newtons.";
         QTest::newRow("velocity") << formIndex("Form13") << QStringList{"Text1=4", "Text2=2", "Text3=5"}
-                                  << "Velocidad final: 14 metros por segundo.";
+                                  << "Velocidad final, 14 metros por segundo.";
         QTest::newRow("pressure") << formIndex("Form2") << QStringList{"Text1=5", "Text2=2"}
-                                  << "Presión: 2,5 pascales.";
+                                  << "Presión, 2,5 pascales.";
         QTest::newRow("pressure, force solved")
-            << formIndex("Form2") << QStringList{"Text2=2", "Text3=5"} << "Fuerza calculada: 10 newtons.";
+            << formIndex("Form2") << QStringList{"Text2=2", "Text3=5"} << "Fuerza calculada, 10 newtons.";
         QTest::newRow("pressure, surface solved")
             << formIndex("Form2") << QStringList{"Text1=10", "Text3=2,5"}
-            << "Superficie calculada: 4 metros cuadrados.";
+            << "Superficie calculada, 4 metros cuadrados.";
         // 9E9 x 1 x 2 / 3² = 2E9
         QTest::newRow("coulomb, repelling")
             << formIndex("Form4") << QStringList{"Text1=1", "Text2=2", "Text3=3"}
-            << "Fuerza resultante: 2000000000 newtons; las cargas se repelen.";
+            << "Fuerza resultante, 2000 millones de newtons. Las cargas se repelen.";
         QTest::newRow("coulomb, attracting")
             << formIndex("Form4") << QStringList{"Text1=-1", "Text2=2", "Text3=3"}
-            << "Fuerza resultante: menos 2000000000 newtons; las cargas se atraen.";
+            << "Fuerza resultante, menos 2000 millones de newtons. Las cargas se atraen.";
         QTest::newRow("newton") << formIndex("Form21") << QStringList{"Text1=1", "Text2=1", "Text3=1"}
-                                << "Fuerza resultante: 6,67 por 10 elevado a menos 11 newtons.";
+                                << "Fuerza resultante, 6,67 por 10 elevado a menos 11 newtons.";
         // 4180 x 2 x (80 - 20) = 501600; cooling from 80 to 20, its negative.
         QTest::newRow("heat, taken") << formIndex("Form6")
                                      << QStringList{"Text1=2", "Text2=4180", "Text3=80", "Text4=20"}
-                                     << "Energía: 501600 julios; el cuerpo capta calor.";
+                                     << "Energía, 501600 julios. El cuerpo capta calor.";
         QTest::newRow("heat, given") << formIndex("Form6")
                                      << QStringList{"Text1=2", "Text2=4180", "Text3=20", "Text4=80"}
-                                     << "Energía: menos 501600 julios; el cuerpo cede calor.";
+                                     << "Energía, menos 501600 julios. El cuerpo cede calor.";
         // 5 + 3 x 2 + 9,8 / 2 x 2² = 30,6 m; the equation is told with it.
         QTest::newRow("motion")
             << formIndex("Form8") << QStringList{"text2=3", "text3=5", "text4=9,8", "text5=1", "text6=3"}
-            << "Posición alcanzada: 30,6 metros, es decir, 0,0306 kilómetros. X igual a 5 más 3 "
-               "por t menos 1, más 9,8 medios por t menos 1 al cuadrado.";
+            << "Posición alcanzada, 30,6 metros, es decir, 0,0306 kilómetros. X igual a 5, más 3 por, "
+               "entre paréntesis, t menos 1, más 9,8 medios por, entre paréntesis, t menos 1, al cuadrado.";
         QTest::newRow("motion, from rest at the origin")
             << formIndex("Form8") << QStringList{"text2=0", "text3=0", "text4=2", "text5=0", "text6=3"}
-            << "Posición alcanzada: 9 metros, es decir, 0,009 kilómetros. X igual a 2 medios por t al "
+            << "Posición alcanzada, 9 metros, es decir, 0,009 kilómetros. X igual a 2 medios por t al "
                "cuadrado.";
     }
     void results() {
@@ -268,7 +268,7 @@ private Q_SLOTS:
         session->advance(4344 - session->clock().now());
         QCOMPARE(heard(), QStringList());
         session->advance(1);
-        QCOMPARE(heard(), QStringList{"Peso resultante: 120981 newtons."});
+        QCOMPARE(heard(), QStringList{"Peso resultante, 120981 newtons."});
         // Typed over with a mass of the same weight: what is told is the same, nothing is told.
         QVERIFY(test::type(mass, "12345,0"));
         session->advance(5000);
@@ -278,7 +278,7 @@ private Q_SLOTS:
         session->advance(2000);
         QVERIFY(test::type(mass, "12345"));
         session->advance(3000);
-        QCOMPARE(heard(), QStringList{"Peso resultante: 120981 newtons."});
+        QCOMPARE(heard(), QStringList{"Peso resultante, 120981 newtons."});
     }
 
     // A key typed late in the quiet wait puts the announcement off a whole quiet second: nothing
@@ -289,9 +289,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         QTest::addColumn<int>("toldAt");
         // The mass 70: the tick at 2200 writes 686, told at 2200 + 1045.
-        QTest::newRow("a digit") << int(Qt::Key_0) << "Peso resultante: 686 newtons." << 3245;
+        QTest::newRow("a digit") << int(Qt::Key_0) << "Peso resultante, 686 newtons." << 3245;
         // The caret moved: the same result, told at 2095 + 1045.
-        QTest::newRow("an arrow") << int(Qt::Key_Left) << "Peso resultante: 68,6 newtons." << 3140;
+        QTest::newRow("an arrow") << int(Qt::Key_Left) << "Peso resultante, 68,6 newtons." << 3140;
     }
     void keyPutsTheAnnouncementOff() {
         QFETCH(int, key);
@@ -330,7 +330,7 @@ private Q_SLOTS:
         session->advance(1044);
         QCOMPARE(heard(), QStringList());
         session->advance(1);
-        QCOMPARE(heard(), QStringList{"«7x» no es un número."});
+        QCOMPARE(heard(), QStringList{"7x no es un número."});
         session->advance(5000);
         QCOMPARE(heard(), QStringList());
         // Corrected before it was told: nothing is told.
@@ -348,9 +348,9 @@ private Q_SLOTS:
         QTest::newRow("weight") << formIndex("Form3") << "Text1"
                                 << "Datos borrados.";
         QTest::newRow("heat") << formIndex("Form6") << "Text1"
-                              << "Datos borrados; ningún material elegido.";
+                              << "Datos borrados. Ningún material elegido.";
         QTest::newRow("motion") << formIndex("Form8") << "text2"
-                                << "Datos borrados; opciones desmarcadas.";
+                                << "Datos borrados. Opciones desmarcadas.";
         QTest::newRow("coulomb") << formIndex("Form4") << "Text1"
                                  << "Datos borrados.";
         QTest::newRow("converter") << formIndex("Form5") << "Text1"
@@ -379,11 +379,11 @@ private Q_SLOTS:
         heat.comboBox("Combo1").setListIndex(0); // "Agua: 4180", chosen from the list
         session->advance(110 + 1045);
         QCOMPARE(heard(),
-                 QStringList{"Calor específico del agua: 4180 julios por kilogramo y grado Celsius."});
+                 QStringList{"Calor específico del agua, 4180 julios por kilogramo y grado Celsius."});
         heat.comboBox("Combo1").setListIndex(4); // "Glicerina: 2340"
         session->advance(110 + 1045);
         QCOMPARE(heard(),
-                 QStringList{"Calor específico de la glicerina: 2340 julios por kilogramo y grado Celsius."});
+                 QStringList{"Calor específico de la glicerina, 2340 julios por kilogramo y grado Celsius."});
         session.reset();
         init();
 
@@ -393,7 +393,7 @@ private Q_SLOTS:
         QVERIFY(test::click(motion, "Caída libre"));
         session->advance(1045);
         QCOMPARE(heard(),
-                 QStringList{"Caída libre: aceleración fijada en 9,8 metros por segundo al cuadrado; X crece "
+                 QStringList{"Caída libre. Aceleración fijada en 9,8 metros por segundo al cuadrado, X crece "
                              "hacia abajo, desde el punto de partida."});
         // The fixed field stays in the focus order, read-only, so that its value is heard.
         QWidget* acceleration = motion.textBox("text4").widget();
@@ -427,7 +427,7 @@ private Q_SLOTS:
         heard();
         QVERIFY(test::type(form, "Temperatura en kelvin", "abc"));
         QVERIFY(test::click(form, "Convertir"));
-        QCOMPARE(heard(), QStringList{"No se puede convertir la temperatura: «abc» no es un número."});
+        QCOMPARE(heard(), QStringList{"No se puede convertir la temperatura. abc no es un número."});
         session->advance(3000);
         QCOMPARE(heard(), QStringList());
     }
@@ -455,61 +455,54 @@ private Q_SLOTS:
     // --- animations -----------------------------------------------------------------------------
 
     // Each announcement at its moment under classic pacing: nothing a millisecond before, the
-    // text at it. The opening, a quiet second after the form opened, ends with the key's hint.
+    // text at it; the end goes on with the page's own paragraphs.
     void animationPhases_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("told");
-        const QString hint = " Pulsa F2 para oír la escena.";
-        const QString road =
-            "Escena: una carretera recta, del inicio del trayecto, en X cero, a la izquierda, al fin "
-            "del trayecto, a la derecha. Una flecha indica la aceleración, negativa.";
         const int motion = formIndex("Form10");
-        QTest::newRow("motion, opening")
-            << motion << 1045 << road + " Semáforo en rojo. El coche arranca hacia la derecha." + hint;
-        QTest::newRow("motion, amber at 3025 ms") << motion << 3025 << "Semáforo en ámbar.";
-        QTest::newRow("motion, t6 stops at 3795 ms") << motion << 3795 << "El coche frena.";
+        QTest::newRow("motion, amber at 3025 ms")
+            << motion << 3025 << "Semáforo en ámbar. El coche sigue frenando.";
         QTest::newRow("motion, red at 8030 ms")
             << motion << 8030 << "Semáforo en rojo. El coche va muy despacio.";
-        QTest::newRow("motion, end at 11825 ms") << motion << 11825
-                                                 << "Fin de la animación. El coche se ha detenido justo "
-                                                    "después del fin del trayecto. X es la distancia "
-                                                    "recorrida desde X cero.";
+        QTest::newRow("motion, end at 11825 ms")
+            << motion << 11825
+            << "Fin de la animación. El coche se ha detenido justo después del fin del trayecto. X es la "
+               "distancia recorrida desde X cero. En una aceleración de frenado, llamada deceleración,";
         const int fall = formIndex("Form12");
         // From rest, a twip faster at each tick: 360 + 41 x 42 / 2 = 1221 twips, past 1200, at the
         // 41st tick, 2255 ms; the dome at 3300 ms.
         QTest::newRow("free fall, a third of the way")
             << fall << 2255 << "El cuerpo cae cada vez más deprisa.";
         QTest::newRow("free fall, landed")
-            << fall << 3300 << "El cuerpo ha llegado al suelo. Fin de la animación.";
+            << fall << 3300
+            << "El cuerpo ha llegado al suelo. Fin de la animación. En la caída libre de un cuerpo";
         const int velocity = formIndex("Form16");
         // Middles at 585 + 40k and 6480 - 40k: met at the 74th tick, 8140 ms; stopped at 15015.
         QTest::newRow("velocity, crossing") << velocity << 8140 << "El coche y la nube se cruzan.";
         QTest::newRow("velocity, end") << velocity << 15015
                                        << "Fin de la animación. El coche está a la derecha y la nube a la "
-                                          "izquierda: la misma rapidez, 25 "
-                                          "metros por segundo, en sentidos opuestos.";
-        QTest::newRow("coulomb, opening")
-            << formIndex("Form14") << 1045
-            << "Escena: dos cargas positivas juntas en el centro: Q a la izquierda y Q prima a la derecha." +
-                   hint;
-        QTest::newRow("coulomb, end") << formIndex("Form14") << 3025
-                                      << "Las cargas se han separado hasta los extremos de la distancia d. "
-                                         "La fuerza F sobre Q apunta a la "
-                                         "izquierda y la fuerza F prima sobre Q prima a la derecha: las "
-                                         "cargas del mismo signo se repelen.";
-        QTest::newRow("space, end") << formIndex("Form15") << 3520
-                                    << "Las cuatro cargas se han alejado hacia las esquinas: Q1 arriba a la "
-                                       "izquierda, Q2 arriba a la derecha, "
-                                       "Q3 abajo a la izquierda y Q4 abajo a la derecha. En el esquema que "
-                                       "acabas de observar, puedes ver el "
-                                       "efecto por el que varias cargas se repelen entre ellas, "
-                                       "como consecuencia de que son cargas "
-                                       "del mismo signo (positivo).";
+                                          "izquierda, la misma rapidez, 25 metros por segundo, en sentidos "
+                                          "opuestos. Podemos decir que la velocidad";
+        QTest::newRow("coulomb, end")
+            << formIndex("Form14") << 3025
+            << "Las cargas se han separado hasta los extremos de la distancia d. "
+               "La fuerza F sobre Q apunta a la izquierda y la fuerza F prima sobre "
+               "Q prima a la derecha, las cargas del mismo signo se repelen. En la "
+               "animación podemos ver un ejemplo de fuerza de repulsión entre dos "
+               "cargas del mismo signo. La fuerza de repulsión de la figura es "
+               "directamente proporcional al producto de las cargas, Q y Q prima,";
+        QTest::newRow("space, end")
+            << formIndex("Form15") << 3520
+            << "Las cuatro cargas se han alejado hacia las esquinas, Q1 arriba a la "
+               "izquierda, Q2 arriba a la derecha, Q3 abajo a la izquierda y Q4 abajo "
+               "a la derecha. En el esquema que acabas de observar, puedes ver el "
+               "efecto por el que varias cargas se repelen entre ellas, como "
+               "consecuencia de que son cargas del mismo signo, positivo.";
         QTest::newRow("newton, end") << formIndex("Form22") << 4510
                                      << "Las masas se han acercado hasta tocarse. La fuerza F sobre m apunta "
-                                        "a la derecha y la fuerza F prima "
-                                        "sobre m prima a la izquierda: las masas se atraen.";
+                                        "a la derecha y la fuerza F prima sobre m prima a la izquierda, las "
+                                        "masas se atraen. En la animación podemos ver";
     }
     void animationPhases() {
         QFETCH(int, form);
@@ -517,12 +510,55 @@ private Q_SLOTS:
         QFETCH(QString, told);
         everyForm()[size_t(form)].second(*session);
         session->advance(at - 1);
-        const QStringList before = heard();
-        QVERIFY2(!before.contains(told), qPrintable(told));
+        for (const QString& before : heard())
+            QVERIFY2(!before.startsWith(told), qPrintable(told));
         session->advance(1);
         const QStringList now = heard();
         QVERIFY2(!now.isEmpty(), "nothing told");
-        QCOMPARE(now.back(), told);
+        QVERIFY2(now.back().startsWith(told), qPrintable(now.back()));
+    }
+
+    // An animation is described by its window, which a screen reader reads as it opens, with the
+    // key that tells the scene again; nothing more is handed over before the first phase, and the
+    // focus is on "Repetir".
+    void animationOpening_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("motion") << formIndex("Form10")
+                                << "Escena. Una carretera recta, del inicio del trayecto, en X cero, a la "
+                                   "izquierda, al fin del trayecto, a la derecha. Una flecha indica la "
+                                   "aceleración, negativa. Semáforo en rojo. El coche avanza hacia la "
+                                   "derecha y va frenando. Pulsa F2 para oír la escena.";
+        QTest::newRow("coulomb") << formIndex("Form14")
+                                 << "Escena. Dos cargas positivas juntas en el centro, Q a la izquierda y Q "
+                                    "prima a la derecha. Pulsa F2 para oír la escena.";
+    }
+    void animationOpening() {
+        QFETCH(int, form);
+        QFETCH(QString, described);
+        rt::Form& shown = everyForm()[size_t(form)].second(*session);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown.window())->text(QAccessible::Description),
+                 described);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Repetir"));
+        session->advance(2000);
+        QCOMPARE(heard(), QStringList());
+    }
+
+    // With a screen reader listening, the storyboard waits until its opening has been spoken at
+    // 175 words a minute: the motion explanation's caption (7 words), its labels of three words
+    // ("Inicio del trayecto", "Fin del trayecto"), its description (45) and "Repetir" with the 5
+    // words a reader adds, 64 words, 21943 ms, after the reader's 500 ms: 22443 ms, 22495 under
+    // the pacing's whole 55 ms.
+    void animationWaitsToBeHeard() {
+        session->runtime().setReaderListening(true);
+        rt::Form& form = everyForm()[size_t(formIndex("Form10"))].second(*session);
+        const int wait = 22495;
+        session->advance(wait - 1);
+        QCOMPARE(form.image("i1").left(), 1080); // still at its design place
+        session->advance(3025);
+        QCOMPARE(heard(), QStringList());
+        session->advance(1);
+        QCOMPARE(heard(), QStringList{"Semáforo en ámbar. El coche sigue frenando."});
     }
 
     // F2 tells the scene as it is: at the start, mid-way and at rest.
@@ -531,12 +567,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("scene");
         const QString road =
-            "Escena: una carretera recta, del inicio del trayecto, en X cero, a la izquierda, al fin "
+            "Escena. Una carretera recta, del inicio del trayecto, en X cero, a la izquierda, al fin "
             "del trayecto, a la derecha. Una flecha indica la aceleración, negativa.";
         const int motion = formIndex("Form10");
         QTest::newRow("motion, start")
-            << motion << 0 << road + " Semáforo en rojo. El coche arranca hacia la derecha.";
-        QTest::newRow("motion, mid-way") << motion << 5000 << road + " El coche frena.";
+            << motion << 0 << road + " Semáforo en rojo. El coche avanza hacia la derecha y va frenando.";
+        QTest::newRow("motion, mid-way")
+            << motion << 5000 << road + " Semáforo en ámbar. El coche sigue frenando.";
         QTest::newRow("motion, at rest") << motion << 20000
                                          << road + " Fin de la animación. El coche se ha detenido justo "
                                                    "después del fin del trayecto. X es la "
@@ -544,17 +581,17 @@ private Q_SLOTS:
         const int coulomb = formIndex("Form14");
         QTest::newRow("coulomb, start")
             << coulomb << 0
-            << "Escena: dos cargas positivas juntas en el centro: Q a la izquierda y Q prima a la derecha.";
+            << "Escena. Dos cargas positivas juntas en el centro, Q a la izquierda y Q prima a la derecha.";
         QTest::newRow("coulomb, mid-way")
             << coulomb << 1500
-            << "Escena: dos cargas positivas, Q y Q prima, se separan: Q hacia la "
+            << "Escena. Dos cargas positivas, Q y Q prima, se separan, Q hacia la "
                "izquierda y Q prima hacia la derecha.";
         QTest::newRow("newton, mid-way")
             << formIndex("Form22") << 2000
-            << "Escena: dos masas, la Tierra, m, y un planeta, m prima, se acercan una a otra.";
+            << "Escena. Dos masas, la Tierra, m, y un planeta, m prima, se acercan una a otra.";
         const QString ground =
-            "Escena: el suelo, abajo; a la izquierda, X, que crece hacia abajo desde el punto de partida; "
-            "a la derecha, una flecha hacia abajo: la aceleración de la gravedad.";
+            "Escena. El suelo, abajo. A la izquierda, X, lo que cae, medido hacia abajo desde el punto de "
+            "partida. A la derecha, una flecha hacia abajo, la aceleración de la gravedad.";
         QTest::newRow("free fall, start")
             << formIndex("Form12") << 0 << ground + " Un cuerpo, arriba, empieza a caer.";
         QTest::newRow("free fall, at rest")
@@ -572,16 +609,32 @@ private Q_SLOTS:
         QCOMPARE(heard(), QStringList{scene});
     }
 
+    // "Repetir" starts again in place: the same form and window, the focus on it, the restart
+    // and the scene told at once; a second Space repeats again.
     void repeatIsTold() {
         rt::Form& form = everyForm()[size_t(formIndex("Form16"))].second(*session);
-        session->advance(2000);
+        QWidget* repeat = form.button("Command2").widget();
+        QCOMPARE(QApplication::focusWidget(), repeat);
+        session->advance(9000);
+        QVERIFY(form.image("Image1").left() > 240);
         heard();
-        QVERIFY(test::click(form, "Repetir"));
-        session->advance(1045);
-        const QStringList told = heard();
-        QCOMPARE(told.size(), 1);
-        QVERIFY2(told.front().startsWith("Animación reiniciada. Escena: arriba, un coche"),
-                 qPrintable(told.front()));
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(repeat, Qt::Key_Space);
+            session->settle();
+            QCOMPARE(session->top(), &form);
+            QCOMPARE(QApplication::focusWidget(), repeat);
+            QCOMPARE(form.image("Image1").left(), 240);
+            QCOMPARE(heard(),
+                     QStringList{"Animación reiniciada. Escena. Arriba, un coche, con una flecha hacia "
+                                 "la derecha, V igual a 25 metros por segundo. Abajo, una nube, con "
+                                 "una flecha hacia la izquierda, V igual a menos 25 metros por "
+                                 "segundo. El coche está a la izquierda y la nube a la derecha."});
+            // The storyboard from 0 ms again: the crossing at 8140 ms.
+            session->advance(8139);
+            QCOMPARE(heard(), QStringList());
+            session->advance(1);
+            QCOMPARE(heard(), QStringList{"El coche y la nube se cruzan."});
+        }
     }
 
     // A form beneath another says nothing: the motion explanation goes on under the free fall.
@@ -591,10 +644,8 @@ private Q_SLOTS:
         heard();
         QVERIFY(test::click(motion, "Caída libre"));
         session->advance(2980); // to 4025 ms: the amber light at 3025 ms is not told
-        const QStringList told = heard();
-        QCOMPARE(told.size(), 2); // the free fall's opening, and its fall at 1045 + 2255 ms
-        QVERIFY(told.front().startsWith("Escena: el suelo"));
-        QCOMPARE(told.back(), QString("El cuerpo cae cada vez más deprisa."));
+        // Only the free fall's fall, at 1045 + 2255 ms: its opening is its window's description.
+        QCOMPARE(heard(), QStringList{"El cuerpo cae cada vez más deprisa."});
     }
 
     // --- keys -----------------------------------------------------------------------------------

@@ -133,7 +133,7 @@ private Q_SLOTS:
         row("Form2", "Label4",
             u"         La presión es la fuerza (perpendicular) ejercida sobre cada unidad de superficie."_s);
         row("Form2", "Label3", u"Presión"_s);
-        row("Form2", "Image1", u"Fórmula: p igual a F dividido entre S"_s);
+        row("Form2", "Image1", u"Fórmula. P igual a F dividido entre S"_s);
         row("Form2", "Label5", u"N"_s);
         row("Form2", "Label6", u"m²"_s);
         row("Form2", "Label7", u"Pa"_s);
@@ -185,7 +185,7 @@ private Q_SLOTS:
             u"          Un movimiento es rectilíneo y uniformemente variado cuando avanza en línea recta y "
             "con una aceleración constante. En caída libre, X crece hacia abajo."_s);
         row("Form8", "Image1",
-            u"fórmula: X igual a X cero más V cero por incremento de t más un medio de a por incremento "
+            u"fórmula, X igual a X cero más V cero por incremento de t más un medio de a por incremento "
             "de t al cuadrado"_s);
 
         // The converter's unit symbols.

@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(text("Text2"), heat);
         QCOMPARE(form->comboBox("Combo1").marked(), index < 0);
         session->advance(2000);
-        const QString refusal = u"«"_s + typed + u"» no está en la lista."_s;
+        const QString refusal = typed + u" no está en la lista."_s; // spoken without its quotes
         const QStringList heard = session->takeAnnouncements();
         QVERIFY2(heard.join(u" "_s).contains(refusal) == (index < 0), qPrintable(heard.join(u"|"_s)));
         if (index < 0) { // typing again takes the mark off

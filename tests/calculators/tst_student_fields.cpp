@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(test::spokenDescription(form->textBox("Text1")), description);
         const QString heard = session->takeAnnouncements().join(u' ');
         if (!description.isEmpty())
-            QVERIFY2(heard.contains(u"«"_s + typed + u"» "_s + description + u'.'), qPrintable(heard));
+            QVERIFY2(heard.contains(typed + u' ' + description + u'.'), qPrintable(heard));
     }
 
     // Ten over-long pastes arriving together open one box; a distance refused meanwhile waits

@@ -210,8 +210,8 @@ void TestVelocityWeightExplanations::weightPage() {
     QCOMPARE(form->label("Label3").caption(), "g = 9,8 m/s²");
     QCOMPARE(form->label("Label4").caption(), "P = 19600 N");
     // The pictures are named in words.
-    QVERIFY(test::findByName(*form, "Fórmula: P igual a m por g"));
-    QVERIFY(test::findByName(*form, "Un coche de 2000 kilogramos sobre el suelo; una flecha hacia abajo: su "
+    QVERIFY(test::findByName(*form, "Fórmula. P igual a m por g"));
+    QVERIFY(test::findByName(*form, "Un coche de 2000 kilogramos sobre el suelo. Una flecha hacia abajo, su "
                                     "peso, P igual a 19600 newtons."));
 
     // A still page: time changes nothing on it.

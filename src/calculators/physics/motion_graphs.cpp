@@ -22,7 +22,10 @@ constexpr double nearly = 1e-9;
 QString said(double value, const char* one, const char* many) {
     const QString text = rt::TextFromNumber(value);
     const bool single = text == QLatin1String("1") || text == QLatin1String("-1");
-    return rt::spokenNumber(text) + QLatin1Char(' ') + QString::fromUtf8(single ? one : many);
+    const QString number = rt::spokenNumber(text);
+    // "10 mil millones de segundos", as the calculators say it.
+    return number + (rt::endsInMillions(number) ? QStringLiteral(" de ") : QStringLiteral(" ")) +
+           QString::fromUtf8(single ? one : many);
 }
 
 QString said(double value) {

@@ -183,7 +183,8 @@ private Q_SLOTS:
             << Values{0, 2.5e39, 5e39, 7.5e39, 1e40} << Values{0, 5e29, 1e30, 1.5e30, 2e30}
             << Values{1e10, 1e40, 2e30} << -1.0 << Values{0, 2.5e9, 5e9, 7.5e9, 1e10}
             << "La posición pasa de 0 metros en t igual a 0 a 1 por 10 elevado a 40 metros en t igual a "
-               "10000000000 segundos. La velocidad sube de 0 a 2 por 10 elevado a 30 metros por segundo. La "
+               "10 mil millones de segundos. La velocidad sube de 0 a 2 por 10 elevado a 30 metros por "
+               "segundo. La "
                "aceleración es constante, 2 por 10 elevado a 20 metros por segundo al cuadrado.";
         // x = 1E-06·0,002 = 2E-09.
         QTest::newRow("very small")

@@ -157,7 +157,7 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
         on(edit_, &FieldEdit::doubleClicked, d.handler);
     if (d.editHandler)
         on(edit_, &QLineEdit::textEdited, d.editHandler);
-    QObject::connect(edit_, &QLineEdit::textChanged, form.context(), [this](const QString& text) {
+    QObject::connect(edit_, &QLineEdit::textChanged, form.context(), [this] {
         if (edit_->marked())
             markUnreadable();
     });

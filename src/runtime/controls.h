@@ -86,6 +86,7 @@ protected:
 
 class TextBox final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::TextBox;
     TextBox(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
     QString text() const;
@@ -125,6 +126,7 @@ private:
 
 class Label final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::Label;
     Label(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
     QString caption() const;
@@ -142,6 +144,7 @@ private:
 
 class CommandButton final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::CommandButton;
     CommandButton(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
     QString caption() const;
@@ -152,6 +155,7 @@ private:
 
 class CheckBox final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::CheckBox;
     CheckBox(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
     // 0 unchecked, 1 checked, 2 grayed.
@@ -167,6 +171,7 @@ private:
 
 class ComboBox final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::ComboBox;
     ComboBox(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
     void addItem(const QString& item);
@@ -194,6 +199,7 @@ private:
 
 class Image final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::Image;
     Image(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
 
@@ -204,6 +210,7 @@ private:
 // A line has no widget of its own: its container's line layer draws it with the other lines.
 class Line final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::Line;
     Line(Form& form, const ControlDesign& design, QWidget* parent);
     int x1() const { return x1_; }
     int y1() const { return y1_; }
@@ -226,6 +233,7 @@ private:
 
 class Shape final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::Shape;
     Shape(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
 
@@ -235,6 +243,7 @@ private:
 
 class PictureBox final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::PictureBox;
     PictureBox(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
 
@@ -246,6 +255,7 @@ private:
 // handler, which may put its picture on the clipboard.
 class Graph final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::Graph;
     Graph(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
     const Chart& chart() const;
@@ -263,6 +273,7 @@ private:
 
 class Frame final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::Frame;
     Frame(Form& form, const ControlDesign& design, QWidget* parent);
     QWidget* widget() const override;
 
@@ -272,6 +283,7 @@ private:
 
 class Timer final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::Timer;
     Timer(Form& form, const ControlDesign& design);
     ~Timer() override;
     int interval() const { return interval_; }
@@ -295,6 +307,7 @@ private:
 
 class Menu final : public Control {
 public:
+    static constexpr ControlKind designKind = ControlKind::Menu;
     Menu(Form& form, const ControlDesign& design);
     ~Menu() override;
     QString caption() const { return caption_; }

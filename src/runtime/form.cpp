@@ -69,11 +69,27 @@ QString Form::caption() const {
     return design_.caption;
 }
 
+// The window and its controls from the design, then what joins them: their stacking, the menus,
+// the fields' names from their labels, the focus order and what a screen reader is told.
 void Form::build() {
     const QStringList faults = designFaults(design_);
     if (!faults.isEmpty())
         qFatal("%s", qPrintable(faults.join(QLatin1Char('\n'))));
 
+    makeWindow();
+    // The controls are built and laid out at the step this window shows.
+    const ZoomScope scope(zoom_);
+    makeControls();
+    stackLayers();
+    attachMenus();
+    nameFields();
+    setFocusOrder();
+    narrator_ = std::make_unique<Narrator>(*this, window_);
+    narrator_->applyTo(*this);
+}
+
+// The window, its client area and its size at the zoom it fits.
+void Form::makeWindow() {
     window_ = new FormWindow;
     on(window_, &FormWindow::closeRequested, [this] {
         if (design_.controlBox)
@@ -102,7 +118,11 @@ void Form::build() {
     markZoom(window_, zoom_);
     const ZoomScope scope(zoom_);
     sizeWindow();
+}
 
+// Every control of the design: frames first (a frame may sit in another frame), then the rest
+// inside their containers.
+void Form::makeControls() {
     const auto& rows = design_.controls;
     std::vector<std::unique_ptr<Control>> made(rows.size());
     std::map<QString, QWidget*> containers;
@@ -113,7 +133,6 @@ void Form::build() {
         return it == containers.end() ? nullptr : it->second;
     };
 
-    // Frames first (a frame may sit in another frame), then everything else.
     for (bool progress = true; progress;) {
         progress = false;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -173,32 +192,41 @@ void Form::build() {
         }
     }
     controls_ = std::move(made);
+}
 
+// Pictures above shapes, lines and labels above pictures, as the design's kinds stack.
+void Form::stackLayers() {
     for (int level = 0; level <= 3; ++level)
         for (const auto& c : controls_)
             if (QWidget* drawn = c->drawing(); drawn && layer(c->kind()) == level)
                 drawn->raise();
+}
 
-    // Menus: entries join their menu; top-level menus pop up over this window.
+// Menus: entries join their menu; top-level menus pop up over this window.
+void Form::attachMenus() {
     for (const auto& c : controls_) {
         if (c->kind() != ControlKind::Menu)
             continue;
         auto* entry = static_cast<Menu*>(c.get());
-        const QString& container = rows[size_t(&c - controls_.data())].container;
+        const QString& container = design_.controls[size_t(&c - controls_.data())].container;
         if (!container.isEmpty())
             menu(container).attach(entry);
         else
             entry->popup()->setParent(window_, entry->popup()->windowFlags());
     }
     updateMenuBar();
+}
 
-    // A field is named by the label beside it, without the label's colon. Screen readers take
-    // the name of a field's label as the field's name, so the label is known by it too.
-    for (const ControlDesign& d : rows)
+// A field is named by the label beside it, without the label's colon. Screen readers take the
+// name of a field's label as the field's name, so the label is known by it too.
+void Form::nameFields() {
+    for (const ControlDesign& d : design_.controls)
         if (!d.labelName.isEmpty())
             label(d.labelName).nameField(*control(d.name)->widget());
+}
 
-    // Focus order: the listed controls take the focus in that order; others only by click.
+// The listed controls take the focus in that order; others only by click.
+void Form::setFocusOrder() {
     if (!tabOrder().isEmpty()) {
         for (const auto& c : controls_)
             if (c->widget() && c->widget()->focusPolicy() != Qt::NoFocus)
@@ -214,9 +242,6 @@ void Form::build() {
             previous = w;
         }
     }
-
-    narrator_ = std::make_unique<Narrator>(*this, window_);
-    narrator_->applyTo(*this);
 }
 
 const QList<QString>& Form::tabOrder() const {
@@ -356,52 +381,12 @@ const char* kindName(ControlKind kind) {
     return "control";
 }
 
-template <class T> T& as(Control* c, ControlKind kind) {
-    if (c->kind() != kind)
-        qFatal("%s: %s is a %s, not a %s", qPrintable(c->form().name()), qPrintable(c->name()),
-               kindName(c->kind()), kindName(kind));
-    return static_cast<T&>(*c);
-}
 } // namespace
 
-rt::TextBox& Form::textBox(QAnyStringView n) const {
-    return as<rt::TextBox>(control(n), ControlKind::TextBox);
-}
-rt::Label& Form::label(QAnyStringView n) const {
-    return as<rt::Label>(control(n), ControlKind::Label);
-}
-rt::CommandButton& Form::button(QAnyStringView n) const {
-    return as<rt::CommandButton>(control(n), ControlKind::CommandButton);
-}
-rt::CheckBox& Form::checkBox(QAnyStringView n) const {
-    return as<rt::CheckBox>(control(n), ControlKind::CheckBox);
-}
-rt::ComboBox& Form::comboBox(QAnyStringView n) const {
-    return as<rt::ComboBox>(control(n), ControlKind::ComboBox);
-}
-rt::Image& Form::image(QAnyStringView n) const {
-    return as<rt::Image>(control(n), ControlKind::Image);
-}
-rt::Line& Form::line(QAnyStringView n) const {
-    return as<rt::Line>(control(n), ControlKind::Line);
-}
-rt::Shape& Form::shape(QAnyStringView n) const {
-    return as<rt::Shape>(control(n), ControlKind::Shape);
-}
-rt::PictureBox& Form::pictureBox(QAnyStringView n) const {
-    return as<rt::PictureBox>(control(n), ControlKind::PictureBox);
-}
-rt::Frame& Form::frame(QAnyStringView n) const {
-    return as<rt::Frame>(control(n), ControlKind::Frame);
-}
-rt::Timer& Form::timer(QAnyStringView n) const {
-    return as<rt::Timer>(control(n), ControlKind::Timer);
-}
-rt::Menu& Form::menu(QAnyStringView n) const {
-    return as<rt::Menu>(control(n), ControlKind::Menu);
-}
-rt::Graph& Form::graph(QAnyStringView n) const {
-    return as<rt::Graph>(control(n), ControlKind::Graph);
+void Form::checkKind(const Control& c, ControlKind kind) {
+    if (c.kind() != kind)
+        qFatal("%s: %s is a %s, not a %s", qPrintable(c.form().name()), qPrintable(c.name()),
+               kindName(c.kind()), kindName(kind));
 }
 
 QWidget* Form::window() const {

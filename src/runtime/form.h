@@ -59,20 +59,27 @@ public:
     //
     // so that a name the design lacks, or a control of another kind, stops the program as the
     // form is built, naming the form and the control, and never waits for a handler to run.
+    // One typed lookup does it, for the class that states its kind (C::designKind); the names
+    // below are its shorthands, one per kind of control.
     Control* control(QAnyStringView name) const;
-    rt::TextBox& textBox(QAnyStringView name) const;
-    rt::Label& label(QAnyStringView name) const;
-    rt::CommandButton& button(QAnyStringView name) const;
-    rt::CheckBox& checkBox(QAnyStringView name) const;
-    rt::ComboBox& comboBox(QAnyStringView name) const;
-    rt::Image& image(QAnyStringView name) const;
-    rt::Line& line(QAnyStringView name) const;
-    rt::Shape& shape(QAnyStringView name) const;
-    rt::PictureBox& pictureBox(QAnyStringView name) const;
-    rt::Frame& frame(QAnyStringView name) const;
-    rt::Timer& timer(QAnyStringView name) const;
-    rt::Menu& menu(QAnyStringView name) const;
-    rt::Graph& graph(QAnyStringView name) const;
+    template <class C> C& control(QAnyStringView name) const {
+        Control* found = control(name);
+        checkKind(*found, C::designKind);
+        return static_cast<C&>(*found);
+    }
+    rt::TextBox& textBox(QAnyStringView name) const { return control<rt::TextBox>(name); }
+    rt::Label& label(QAnyStringView name) const { return control<rt::Label>(name); }
+    rt::CommandButton& button(QAnyStringView name) const { return control<rt::CommandButton>(name); }
+    rt::CheckBox& checkBox(QAnyStringView name) const { return control<rt::CheckBox>(name); }
+    rt::ComboBox& comboBox(QAnyStringView name) const { return control<rt::ComboBox>(name); }
+    rt::Image& image(QAnyStringView name) const { return control<rt::Image>(name); }
+    rt::Line& line(QAnyStringView name) const { return control<rt::Line>(name); }
+    rt::Shape& shape(QAnyStringView name) const { return control<rt::Shape>(name); }
+    rt::PictureBox& pictureBox(QAnyStringView name) const { return control<rt::PictureBox>(name); }
+    rt::Frame& frame(QAnyStringView name) const { return control<rt::Frame>(name); }
+    rt::Timer& timer(QAnyStringView name) const { return control<rt::Timer>(name); }
+    rt::Menu& menu(QAnyStringView name) const { return control<rt::Menu>(name); }
+    rt::Graph& graph(QAnyStringView name) const { return control<rt::Graph>(name); }
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
     // Outer place and size in twips, as the screen sees the window.
@@ -150,6 +157,16 @@ private:
     friend class Menu;
     friend class Narrator;
     void build();
+    // The steps of build(), in order.
+    void makeWindow();
+    void makeControls();
+    void stackLayers();
+    void attachMenus();
+    void nameFields();
+    void setFocusOrder();
+    // Stops the program when the control is not of this kind, naming the form, the control and
+    // both kinds.
+    static void checkKind(const Control& control, ControlKind kind);
     void showForm(Factory factory);
     void openMessageBox(const QString& prompt, MessageStyle style, const QString& title,
                         std::function<void()> then);

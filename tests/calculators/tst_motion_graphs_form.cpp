@@ -109,6 +109,9 @@ private Q_SLOTS:
         const rt::Chart& chart = graphs->graph("Picture1").chart();
         QCOMPARE(chart.message, QString());
         QCOMPARE(chart.panels.size(), size_t(3));
+        QCOMPARE(chart.panels[0].title, u"Posición, x (m)"_s);
+        QCOMPARE(chart.panels[1].title, u"Velocidad, v (m/s)"_s);
+        QCOMPARE(chart.panels[2].title, u"Aceleración, a (m/s²)"_s);
         QCOMPARE(marks(chart.panels[0]), (QStringList{"8,32 32 m", "5,50 50 m"}));
         QCOMPARE(marks(chart.panels[1]), (QStringList{"8,-12 -12 m/s", "5,0 t = 5 s"}));
         QCOMPARE(marks(chart.panels[2]), (QStringList{"8,-4 -4 m/s²"}));
@@ -163,6 +166,19 @@ private Q_SLOTS:
         // Curves two pixels wide at 100 %, four at 200 %; five marked points.
         QVERIFY2(navy > 300 * zoom / 100, qPrintable(QString::number(navy)));
         QVERIFY2(red > 5 * 10 * zoom * zoom / 10000, qPrintable(QString::number(red)));
+        // The velocity's panel, the middle third: black lines across it at its frame's top and
+        // bottom and at v = 0, which the curve crosses at 5 s.
+        int lines = 0;
+        bool inLine = false;
+        for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y) {
+            int black = 0;
+            for (int x = 0; x < image.width(); ++x)
+                black += image.pixel(x, y) == qRgb(0, 0, 0);
+            const bool across = black > image.width() / 2;
+            lines += across && !inLine;
+            inLine = across;
+        }
+        QCOMPARE(lines, 3);
         saveShot(*graphs, u"motion_graphs_%1"_s.arg(zoom));
     }
 

@@ -54,6 +54,20 @@ class StudentFields : public QObject {
     std::unique_ptr<test::Session> session;
     Opener* opener = nullptr;
 
+    // Coulomb's calculator with both charges 1 and the distance 0, refused at the next tick;
+    // the focus in the first charge, and a text too long for a field on the clipboard.
+    rt::Form* coulombAtNoDistance() {
+        rt::Form* form = openCalculator(*opener, u"Ley de Coulomb"_s);
+        const bool typed = form && test::type(*form, u"1.ª carga"_s, u"1"_s) &&
+                           test::type(*form, u"2.ª carga"_s, u"1"_s) &&
+                           test::type(*form, u"Distancia"_s, u"0"_s);
+        if (!typed)
+            return nullptr;
+        QApplication::clipboard()->setText(QString(40000, u'7'));
+        form->textBox("Text1").widget()->setFocus();
+        return form;
+    }
+
 private Q_SLOTS:
     void init() {
         session = std::make_unique<test::Session>();
@@ -178,18 +192,25 @@ private Q_SLOTS:
             QVERIFY2(heard.contains(typed + u' ' + description + u'.'), qPrintable(heard));
     }
 
+    // A marked field whose text changes from one unreadable text to another is told the new
+    // reason: "1E400x" is no number, and with its "x" deleted it is a number too large.
+    void theMarkTellsTheNewReason() {
+        rt::Form* form = openCalculator(*opener, u"Peso"_s);
+        QVERIFY(form);
+        QVERIFY(test::type(*form, u"Masa"_s, u"1E400x"_s));
+        session->advance(2000);
+        QCOMPARE(test::spokenDescription(form->textBox("Text1")), u"no es un número"_s);
+        QTest::keyClick(form->textBox("Text1").widget(), Qt::Key_Backspace);
+        QCOMPARE(form->textBox("Text1").text(), u"1E400"_s);
+        QCOMPARE(test::spokenDescription(form->textBox("Text1")), u"es un número demasiado grande"_s);
+    }
+
     // Ten over-long pastes arriving together open one box; a distance refused meanwhile waits
     // for it to close.
     void oneMessageBoxAtATime() {
-        rt::Form* form = openCalculator(*opener, u"Ley de Coulomb"_s);
+        rt::Form* form = coulombAtNoDistance();
         QVERIFY(form);
-        QVERIFY(test::type(*form, u"1.ª carga"_s, u"1"_s));
-        QVERIFY(test::type(*form, u"2.ª carga"_s, u"1"_s));
-        QVERIFY(test::type(*form, u"Distancia"_s, u"0"_s));
-        const QString tooLong(40000, u'7');
-        QApplication::clipboard()->setText(tooLong);
-        auto* first = qobject_cast<QLineEdit*>(form->textBox("Text1").widget());
-        first->setFocus();
+        QWidget* first = form->textBox("Text1").widget();
         for (int i = 0; i < 10; ++i)
             QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
         session->settle();
@@ -204,6 +225,25 @@ private Q_SLOTS:
         QCOMPARE(test::messageBoxCount(), 1);
         QCOMPARE(test::messageBoxText(), u"Debe existir una distancia entre las cargas."_s);
         QVERIFY(test::answerMessageBox());
+        QCOMPARE(test::messageBoxCount(), 0);
+    }
+
+    // A box asked for while another is open waits for it and then opens: the distance refused
+    // at the tick that falls due before an over-long paste is told, then the paste's box.
+    void aBoxAskedForMeanwhileOpensAfter() {
+        rt::Form* form = coulombAtNoDistance();
+        QVERIFY(form);
+        QWidget* first = form->textBox("Text1").widget();
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+        session->advance(1540); // the tick runs before the paste's box is asked for
+        QCOMPARE(test::messageBoxCount(), 1);
+        QCOMPARE(test::messageBoxText(), u"Debe existir una distancia entre las cargas."_s);
+        QVERIFY(test::answerMessageBox());
+        session->settle();
+        QCOMPARE(test::messageBoxCount(), 1);
+        QVERIFY(test::messageBoxText().startsWith(u"El texto no cabe"_s));
+        QVERIFY(test::answerMessageBox());
+        session->settle();
         QCOMPARE(test::messageBoxCount(), 0);
     }
 

@@ -136,6 +136,8 @@ rt::Description MotionCalculator::heard() {
                 {"Text7", "Posición alcanzada, en metros"},
                 {"text1", "Posición alcanzada, en kilómetros"},
                 {"Text12", "Ecuación del movimiento"},
+                {"Label27", "metros por segundo"},
+                {"Label24", "metros por segundo al cuadrado"},
             },
         .opening =
             u"Fórmula. X igual a X cero más V cero por incremento de t, más un medio de a por incremento de "

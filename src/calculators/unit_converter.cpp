@@ -126,6 +126,9 @@ rt::Description UnitConverter::heard() {
                 {"Text10", "Presión en pascales", how},
                 {"Text4", "Temperatura en grados Celsius", how},
                 {"Text11", "Temperatura en kelvin", how},
+                {"Label1", "kilómetros por hora"},
+                {"Label8", "metros por segundo"},
+                {"Label4", "grados Celsius"},
             },
         .presses = {rt::Pressing<UnitConverter>("Command1", &UnitConverter::refusals), Cleared("Command2")},
     };

@@ -8,10 +8,14 @@
 #include "runtime/window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QKeySequence>
+#include <QMenu>
+#include <QStyle>
 #include <algorithm>
 
 namespace kinetra::rt {
@@ -247,8 +251,65 @@ public:
     }
 };
 
+// The property that holds a menu entry's spoken name.
+const char* const spokenNameProperty = "kinetraSpokenName";
+
+// A menu entry known by its spoken name; otherwise as Qt's own entries are known.
+class MenuEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuEntryAccessible(QMenu* menu, QAction* entry) : menu_(menu), entry_(entry) {}
+
+    bool isValid() const override { return menu_ && entry_; }
+    QObject* object() const override { return entry_; }
+    QWindow* window() const override { return menu_ ? menu_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return entry_->property(spokenNameProperty).toString();
+        if (t == QAccessible::Accelerator && !entry_->shortcut().isEmpty())
+            return entry_->shortcut().toString();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return menu_->actionGeometry(entry_).translated(menu_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !menu_->isVisible() || !entry_->isVisible();
+        s.focused = menu_->activeAction() == entry_;
+        s.hotTracked = menu_->style()->styleHint(QStyle::SH_Menu_MouseTracking);
+        s.disabled = !entry_->isEnabled();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && entry_->isEnabled())
+            entry_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> entry_;
+};
+
 QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
     Q_UNUSED(key);
+    if (auto* entry = qobject_cast<QAction*>(object); entry && entry->property(spokenNameProperty).isValid())
+        for (QObject* owner : entry->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner))
+                return new MenuEntryAccessible(menu, entry);
     if (auto* field = qobject_cast<FieldEdit*>(object))
         return new FieldAccessible(field);
     if (auto* window = qobject_cast<FormWindow*>(object))
@@ -273,6 +334,10 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
 }
 
 } // namespace
+
+void setSpokenName(QAction* entry, const QString& name) {
+    entry->setProperty(spokenNameProperty, name);
+}
 
 void installAccessibility() {
     static bool installed = false;

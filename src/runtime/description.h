@@ -70,6 +70,7 @@ struct Description {
     };
 
     std::vector<Name> names;
+    QString title;           // the window's spoken name, where its caption does not read well
     QString window;          // the window's accessible description
     QString opening;         // told once the form has opened
     QStringList tabOrder;    // the focus order in reading order, where the design's does not read well

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/narrator.h"
 
+#include "runtime/accessibility.h"
 #include "runtime/field_text.h"
 #include "runtime/form.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -89,6 +91,8 @@ void Narrator::applyTo(Form& form) {
         if (c->kind() == ControlKind::Menu) {
             if (QMenu* menu = static_cast<Menu*>(c)->popup())
                 menu->setAccessibleName(n.name);
+            else if (QAction* entry = static_cast<Menu*>(c)->action())
+                setSpokenName(entry, n.name);
             continue;
         }
         QWidget* w = c->widget();
@@ -102,6 +106,8 @@ void Narrator::applyTo(Form& form) {
             if (row.name == n.control && !row.labelName.isEmpty())
                 form.control(row.labelName)->widget()->setAccessibleName(n.name);
     }
+    if (!d.title.isEmpty())
+        window_->setAccessibleName(d.title);
     // An animation's window is described by its scene, which the screen reader reads with the
     // caption as the window opens.
     if (animated())

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -149,6 +150,48 @@ private Q_SLOTS:
             if (parts.size() > 2)
                 QCOMPARE(n->text(QAccessible::Description), parts[2]);
         }
+    }
+
+    // Everything a form speaks reads right under a screen reader's default punctuation: no
+    // colon, semicolon or angle quotes, which are said aloud ("dos puntos"), and no symbol that is
+    // spelt out ("m/s²" as "m barra s2 superíndice", "Q'" as "Q apóstrofo", "..." as "punto punto
+    // punto"). Looked at: the names and descriptions of every control and window, what the form
+    // says when it opens, its scene and phases, the buttons' announcements, and the page texts as
+    // they are told. A web address keeps its dots and slashes.
+    void spokenTextsReadRight_data() {
+        QTest::addColumn<int>("form");
+        for (size_t i = 0; i < everyForm().size(); ++i)
+            QTest::newRow(everyForm()[i].first) << int(i);
+    }
+    void spokenTextsReadRight() {
+        QFETCH(int, form);
+        rt::Form& shown = everyForm()[size_t(form)].second(*session);
+        QStringList spoken;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* n) {
+            if (!n)
+                return;
+            spoken << n->text(QAccessible::Name) << n->text(QAccessible::Description);
+            for (int i = 0; i < n->childCount(); ++i)
+                walk(n->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(shown.window()));
+        for (const auto& c : shown.controls())
+            if (c->kind() == rt::ControlKind::Menu && static_cast<rt::Menu*>(c.get())->popup())
+                walk(QAccessible::queryAccessibleInterface(static_cast<rt::Menu*>(c.get())->popup()));
+        const rt::Description& d = shown.description();
+        spoken << d.opening << d.scene << d.start << d.restarted;
+        for (const rt::Description::Phase& phase : d.phases)
+            spoken << phase.text;
+        for (const rt::Description::Press& press : d.presses)
+            spoken << press.say(shown);
+        static const QRegularExpression address(QStringLiteral("\\S+\\.\\S+/\\S*"));
+        static const QRegularExpression unread(QStringLiteral("[:;«»/²³′'^=]|\\.\\.\\.|…"));
+        QStringList misread;
+        for (QString text : spoken)
+            if (text.remove(address).contains(unread))
+                misread << text.simplified();
+        misread.removeDuplicates();
+        QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QStringLiteral(" | "))));
     }
 
     // --- calculators' announcements ----------------------------------------------------------------

@@ -167,9 +167,8 @@ void HeatCalculator::materialTick() {
         if (index >= 0)
             material.setListIndex(index);
         else if (!material.marked()) {
-            const QString refusal = QStringLiteral("«%1» no está en la lista").arg(material.text());
-            material.setMark(refusal);
-            // Said without the quotes, which a screen reader would name.
+            // Without quotes, which a screen reader would name.
+            material.setMark(QStringLiteral("%1 no está en la lista").arg(material.text()));
             announce(QStringLiteral("%1 no está en la lista.").arg(material.text()));
         }
     }

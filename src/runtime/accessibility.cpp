@@ -8,13 +8,13 @@
 #include "runtime/window.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPointer>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QStyle>
 #include <algorithm>
 
@@ -38,6 +38,10 @@ public:
         return s;
     }
 };
+
+// The properties that hold a menu entry's spoken name and a field's spoken value.
+const char* const spokenNameProperty = "kinetraSpokenName";
+const char* const spokenValueProperty = "kinetraSpokenValue";
 
 // A field's text as screen readers read it, the same under every Qt version. Qt's own interface
 // for a line edit reports the run of text attributes at any offset as empty (from the offset to
@@ -68,7 +72,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return edit()->text();
+            return shown();
         // Its own description only: Qt would otherwise read the tooltip, the whole number of a
         // fitted field, a second time.
         if (t == QAccessible::Description)
@@ -100,15 +104,15 @@ public:
         if (index == 0)
             edit()->setSelection(startOffset, endOffset - startOffset);
     }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
+    int cursorPosition() const override { return spoken().isEmpty() ? edit()->cursorPosition() : 0; }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override {
-        const QString all = edit()->text();
+        const QString all = shown();
         startOffset = std::clamp(startOffset, 0, int(all.size()));
         endOffset = std::clamp(endOffset, startOffset, int(all.size()));
         return all.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(edit()->text().size()); }
+    int characterCount() const override { return int(shown().size()); }
     QRect characterRect(int offset) const override {
         const QString all = edit()->text();
         if (offset < 0 || offset >= all.size())
@@ -151,6 +155,14 @@ public:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    QString spoken() const {
+        return edit()->isReadOnly() ? edit()->property(spokenValueProperty).toString() : QString();
+    }
+    // The text as the screen reader is given it: a read-only field's words where it has them.
+    QString shown() const {
+        const QString words = spoken();
+        return words.isEmpty() ? edit()->text() : words;
+    }
 };
 
 // A command button, with the access key it is pressed by (its caption's, or one that only the
@@ -251,9 +263,6 @@ public:
     }
 };
 
-// The property that holds a menu entry's spoken name.
-const char* const spokenNameProperty = "kinetraSpokenName";
-
 // A menu entry known by its spoken name; otherwise as Qt's own entries are known.
 class MenuEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -288,7 +297,8 @@ public:
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
 
     // QAccessibleActionInterface
@@ -337,6 +347,10 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
 
 void setSpokenName(QAction* entry, const QString& name) {
     entry->setProperty(spokenNameProperty, name);
+}
+
+void setSpokenValue(QWidget* field, const QString& value) {
+    field->setProperty(spokenValueProperty, value);
 }
 
 void installAccessibility() {

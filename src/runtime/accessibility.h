@@ -4,6 +4,7 @@
 
 class QAction;
 class QString;
+class QWidget;
 
 namespace kinetra::rt {
 
@@ -13,5 +14,7 @@ void installAccessibility();
 // A menu entry spoken otherwise than its caption shows it ("Acerca de" for "Acerca de...",
 // whose dots a screen reader spells out).
 void setSpokenName(QAction* entry, const QString& name);
+// A read-only field's value as a screen reader reads it; empty, its text.
+void setSpokenValue(QWidget* field, const QString& value);
 
 } // namespace kinetra::rt

@@ -79,6 +79,9 @@ struct Description {
     // número."), once the student has stopped typing.
     QStringList numbers;
     std::vector<Watch> watches;
+    // Read-only fields whose value a screen reader reads as `say` words the field's text (an
+    // equation in words, not its symbols).
+    std::vector<Watch> spokenValues;
     std::vector<Press> presses;
     // An animation: the scene that does not change, what it shows at first, its phases in order
     // (the last one its end), and what is told when "Repetir" shows it again. The scene, as it is

@@ -237,6 +237,10 @@ void Narrator::play() {
 }
 
 void Narrator::changed(const QString& control, const QString& text) {
+    for (const Description::Watch& value : form_.description().spokenValues)
+        if (value.control == control)
+            setSpokenValue(form_.control(control)->widget(),
+                           text.isEmpty() ? QString() : value.say(form_, text));
     const auto& watches = form_.description().watches;
     for (size_t i = 0; i < watches.size(); ++i) {
         if (watches[i].control != control)
@@ -260,6 +264,7 @@ void Narrator::typed(const QString& control, const QString& text) {
         pending_.erase(source);
         spoken_.erase(source);
     } else {
+        refused_[source] = text;
         post(source, QStringLiteral("%1 %2.").arg(text, reason));
     }
 }
@@ -321,11 +326,17 @@ void Narrator::post(int source, const QString& text) {
 void Narrator::due() {
     Runtime::instance().scheduler().stop(slot_);
     QStringList said;
-    for (const auto& [source, text] : pending_)
+    const QStringList& numbers = form_.description().numbers;
+    for (const auto& [source, text] : pending_) {
+        // A refusal is about a text that the field may no longer hold (the program wrote over it).
+        if (source >= numberSource &&
+            form_.textBox(numbers[source - numberSource]).text() != refused_[source])
+            continue;
         if (spoken_[source] != text) {
             said << text;
             spoken_[source] = text;
         }
+    }
     pending_.clear();
     if (!said.isEmpty())
         speak(said.join(QLatin1Char(' ')));

@@ -74,7 +74,7 @@ private Q_SLOTS:
             {"window||Kinetra 1.0, física elemental. Este programa ha sido desarrollado por el Equipo de "
              "Kinetra.",
              "Image1|la Tierra vista desde el espacio"});
-        row("Form1", {"Command5|M.R.U.A.|Movimiento rectilíneo uniformemente acelerado",
+        row("Form1", {"Command5|Movimiento rectilíneo uniformemente acelerado",
                       "Command11|Menú de autor, ayuda y acerca de", "mnu2|Autor, Ayuda y Acerca de"});
         row("Form2", {"Text1|Fuerza, en newtons", "Text2|Superficie, en metros cuadrados",
                       "Text3|Presión, en pascales", "Image1|Fórmula. P igual a F dividido entre S",
@@ -124,11 +124,12 @@ private Q_SLOTS:
         row("Form21", {"Text1|Primera masa, en kilogramos", "Text2|Segunda masa, en kilogramos",
                        "Text3|Distancia, en metros", "Text4|Fuerza resultante, en newtons",
                        "Image1|Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado"});
-        row("Form22", {"Image1|masa m prima: un planeta rojo y azul", "Label4|m prima", "Label1|F prima",
+        row("Form22", {"Image1|masa m prima, un planeta rojo y azul", "Label4|m prima", "Label1|F prima",
                        "Image4|Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado"});
         row("Form24",
-            {"window||Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
-             "colaboraciones: https://github.com/kinetra/kinetra"});
+            {"window||Dirección. Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
+             "colaboraciones en github.com/kinetra/kinetra.",
+             "Label4|Sugerencias y colaboraciones"});
         row("Form26", {"Picture1|Gráficas del movimiento", "Text1|Instante 1, en segundos",
                        "Text17|Posición en el instante 6, en metros",
                        "Text18|Velocidad en el instante 6, en metros por segundo"});

@@ -60,7 +60,7 @@ constexpr std::array kForms{
     form<CoulombCalculator>("Form4", "coulomb_calculator", kMain, "Ley de Coulomb"),
     form<GravitationCalculator>("Form21", "gravitation_calculator", kMain, "Ley de Newton"),
     form<MotionCalculator>("Form8", "motion_calculator", kMain,
-                            "Movimiento rectilíneo uniformemente acelerado"),
+                           "Movimiento rectilíneo uniformemente acelerado"),
     form<VelocityCalculator>("Form13", "velocity_calculator", kMain, "Velocidad"),
     form<HeatCalculator>("Form6", "heat_calculator", kMain, "Calor"),
     form<UnitConverter>("Form5", "unit_converter", kMain, "Conversiones"),

@@ -113,7 +113,8 @@ rt::Description MotionGraphs::heard() {
             "calculadora."_s,
         .presses = {},
     };
-    d.names = {{"Label2", "t, en segundos"}, {"Label3", "x, en metros"}, {"Label4", "v, en metros por segundo"}};
+    d.names = {
+        {"Label2", "t, en segundos"}, {"Label3", "x, en metros"}, {"Label4", "v, en metros por segundo"}};
     for (int row = 0; row < rows; ++row) {
         const QString n = QString::number(row + 1);
         d.names.emplace_back(field(row, 0), u"Instante "_s + n + u", en segundos"_s);

@@ -124,6 +124,7 @@ rt::Description HeatCalculator::heard() {
                  }},
             },
         .presses = {Cleared("Command3", "Datos borrados. Ningún material elegido.")},
+        .paragraphs = {u"Label9"_s, u"Label10"_s, u"Label1"_s, u"Label7"_s},
     };
 }
 

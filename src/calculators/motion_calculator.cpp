@@ -179,6 +179,7 @@ rt::Description MotionCalculator::heard() {
             },
         .spokenValues = {rt::Watching<MotionCalculator>("Text12", equationWords)},
         .presses = {Cleared("Command4", "Datos borrados. Opciones desmarcadas.")},
+        .paragraphs = {u"Label27"_s, u"Label24"_s},
     };
 }
 

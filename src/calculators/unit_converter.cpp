@@ -131,6 +131,7 @@ rt::Description UnitConverter::heard() {
                 {"Label4", "grados Celsius"},
             },
         .presses = {rt::Pressing<UnitConverter>("Command1", &UnitConverter::refusals), Cleared("Command2")},
+        .paragraphs = {u"Label1"_s, u"Label8"_s, u"Label4"_s},
     };
     for (size_t i = 0; i < spokenRows.size(); ++i) {
         const SpokenRow& row = spokenRows[i];

@@ -73,6 +73,7 @@ rt::Description heard() {
         .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s},
         .watches = {Announced("Text4", "Velocidad final", "metros por segundo")},
         .presses = {Cleared("Command3")},
+        .paragraphs = {u"Label5"_s, u"Label6"_s, u"Label9"_s},
     };
 }
 } // namespace

@@ -89,6 +89,7 @@ rt::Description heard() {
                  "con kilómetros por hora, etc. La unidad que debes aplicar se muestra al final de cada "
                  "campo donde se introduce el dato."},
             },
+        .paragraphs = {u"Label9"_s},
     };
 }
 } // namespace

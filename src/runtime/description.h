@@ -90,8 +90,10 @@ struct Description {
     QString start;
     std::vector<Phase> phases;
     QString restarted;
-    // The labels that hold the page's own text: a screen reader does not read them when the
-    // window opens (their text would hold the scene back), they are told after the end.
+    // The labels that a screen reader does not read when the window opens: the page's own text on
+    // an animation (it would hold the scene back; it is told after the end), the lines of an
+    // address that the window's description says in one sentence, a field's unit that the
+    // field's name already says.
     QStringList paragraphs;
 };
 

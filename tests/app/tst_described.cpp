@@ -385,6 +385,38 @@ private Q_SLOTS:
             QVERIFY2(!told.contains("no es un número"), qPrintable(told));
     }
 
+    // A refusal waiting for its quiet second is dropped once the program writes over the text
+    // it is about: "Caída libre" writes 9,8 over the acceleration typed.
+    void noRefusalOfATextGone() {
+        rt::Form& form = everyForm()[size_t(formIndex("Form8"))].second(*session);
+        session->advance(1045);
+        heard();
+        QVERIFY(test::type(edit(form, "text4"), "2,5k"));
+        QVERIFY(test::click(form, "Caída libre"));
+        session->advance(5000);
+        for (const QString& told : heard())
+            QVERIFY2(!told.contains("no es un número"), qPrintable(told));
+        QCOMPARE(form.textBox("text4").text(), QString("9,8"));
+    }
+
+    // The equation's field is read in words, as its announcement says it; emptied, it reads empty.
+    void equationReadInWords() {
+        rt::Form& form = everyForm()[size_t(formIndex("Form8"))].second(*session);
+        for (const auto& [field, text] :
+             {std::pair{"text2", "3"}, {"text3", "5"}, {"text4", "9,8"}, {"text5", "1"}, {"text6", "3"}})
+            QVERIFY(test::type(edit(form, field), text));
+        session->advance(3000);
+        QAccessibleInterface* equation = node(form, "Text12");
+        const QString words =
+            "X igual a 5, más 3 por, entre paréntesis, t menos 1, más 9,8 medios por, entre "
+            "paréntesis, t menos 1, al cuadrado.";
+        QCOMPARE(equation->text(QAccessible::Value), words);
+        QCOMPARE(equation->textInterface()->text(0, equation->textInterface()->characterCount()), words);
+        QVERIFY(test::click(form, "Borrar datos"));
+        session->advance(3000);
+        QCOMPARE(equation->text(QAccessible::Value), QString());
+    }
+
     void clearButtons_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("field");
@@ -788,8 +820,14 @@ private Q_SLOTS:
         QMenu* menu = main.menu("mnu2").popup();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), question->mapToGlobal(QPoint(question->width(), 0)));
-        QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
-                 QString("Autor, Ayuda y Acerca de"));
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(named->text(QAccessible::Name), QString("Autor, Ayuda y Acerca de"));
+        // "Acerca de..." is said without its dots, which a screen reader spells out.
+        QStringList entries;
+        for (int i = 0; i < named->childCount(); ++i)
+            if (named->child(i)->role() == QAccessible::MenuItem)
+                entries << named->child(i)->text(QAccessible::Name);
+        QCOMPARE(entries, (QStringList{"Autor", "Ayuda", "Acerca de"}));
         menu->close();
     }
 };

@@ -82,8 +82,10 @@ rt::Description heard() {
     return {
         .names =
             {
-                {"Command5", "M.R.U.A.", "Movimiento rectilíneo uniformemente acelerado"},
+                // Its caption's full stops would be spelt out: the name in words.
+                {"Command5", "Movimiento rectilíneo uniformemente acelerado"},
                 {"mnu2", "Autor, Ayuda y Acerca de"},
+                {"mnuacercaaaaaaa", "Acerca de"},
             },
         .menuButtons = {u"Command11"_s},
     };

@@ -37,8 +37,10 @@ namespace {
 // over as the window opens, in one sentence.
 rt::Description heard() {
     return {
+        .names = {{"Label4", "Este programa ha sido desarrollado por"}},
         .window =
-            u"Kinetra 1.0, física elemental. Este programa ha sido desarrollado por el Equipo de Kinetra."_s};
+            u"Kinetra 1.0, física elemental. Este programa ha sido desarrollado por el Equipo de Kinetra."_s,
+    };
 }
 } // namespace
 

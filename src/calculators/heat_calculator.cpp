@@ -91,6 +91,10 @@ rt::Description HeatCalculator::heard() {
                 {"Text4", "Temperatura inicial, en grados Celsius"},
                 {"Text5", "Energía cedida o captada, en julios"},
                 {"Image1", "Fórmula. Q igual a c por m por, entre paréntesis, t2 menos t1"},
+                {"Label9", "grados Celsius"},
+                {"Label10", "grados Celsius"},
+                {"Label1", "julios"},
+                {"Label7", "por kilogramo y grado Celsius"},
             },
         .opening = u"Fórmula. Q igual a c por m por, entre paréntesis, t2 menos t1."_s,
         .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s},
@@ -120,6 +124,7 @@ rt::Description HeatCalculator::heard() {
                  }},
             },
         .presses = {Cleared("Command3", "Datos borrados. Ningún material elegido.")},
+        .paragraphs = {u"Label9"_s, u"Label10"_s, u"Label1"_s, u"Label7"_s},
     };
 }
 
@@ -163,9 +168,8 @@ void HeatCalculator::materialTick() {
         if (index >= 0)
             material.setListIndex(index);
         else if (!material.marked()) {
-            const QString refusal = QStringLiteral("«%1» no está en la lista").arg(material.text());
-            material.setMark(refusal);
-            // Said without the quotes, which a screen reader would name.
+            // Without quotes, which a screen reader would name.
+            material.setMark(QStringLiteral("%1 no está en la lista").arg(material.text()));
             announce(QStringLiteral("%1 no está en la lista.").arg(material.text()));
         }
     }

@@ -44,7 +44,15 @@ rt::FormDesign HeatFactorsPage::design() {
     };
 }
 
-HeatFactorsPage::HeatFactorsPage() : Form(design()) {}
+namespace {
+// What a screen reader hears, beside the design: the title without its colon, which a screen
+// reader says aloud.
+rt::Description heard() {
+    return {.names = {{"Label1", "Factores de los que depende el calor transferido"}}};
+}
+} // namespace
+
+HeatFactorsPage::HeatFactorsPage() : Form(design(), heard()) {}
 
 void HeatFactorsPage::back() {
     unload();

@@ -123,6 +123,13 @@ rt::Description::Watch Option(QAnyStringView box, QAnyStringView fixed, QAnyStri
 // kilometre result among the inputs; the form reads from its options through the inputs, in the
 // formula's order, to the results and then its buttons.
 rt::Description MotionCalculator::heard() {
+    // The equation in words, as it is told and as its field is read.
+    const auto equationWords = [](const MotionCalculator& f, const QString& equation) {
+        if (equation.isEmpty())
+            return QString();
+        return spokenEquation(f.initialAbscissa.text(), f.initialVelocity.text(), f.acceleration.text(),
+                              f.initialTime.text());
+    };
     return {
         .names =
             {
@@ -136,6 +143,8 @@ rt::Description MotionCalculator::heard() {
                 {"Text7", "Posición alcanzada, en metros"},
                 {"text1", "Posición alcanzada, en kilómetros"},
                 {"Text12", "Ecuación del movimiento"},
+                {"Label27", "metros por segundo"},
+                {"Label24", "metros por segundo al cuadrado"},
             },
         .opening =
             u"Fórmula. X igual a X cero más V cero por incremento de t, más un medio de a por incremento de "
@@ -156,14 +165,7 @@ rt::Description MotionCalculator::heard() {
                                QStringLiteral(", es decir, ") +
                                spokenValue(kilometres, QStringLiteral("kilómetros")) + QLatin1Char('.');
                     }),
-                rt::Watching<MotionCalculator>("Text12",
-                                               [](const MotionCalculator& f, const QString& equation) {
-                                                   if (equation.isEmpty())
-                                                       return QString();
-                                                   return spokenEquation(
-                                                       f.initialAbscissa.text(), f.initialVelocity.text(),
-                                                       f.acceleration.text(), f.initialTime.text());
-                                               }),
+                rt::Watching<MotionCalculator>("Text12", equationWords),
                 Option("Check1",
                        "Caída libre. Aceleración fijada en 9,8 metros por segundo al cuadrado, X crece hacia "
                        "abajo, desde el punto de partida.",
@@ -175,7 +177,9 @@ rt::Description MotionCalculator::heard() {
                 Option("Check4", "Sin tiempo inicial. Tiempo inicial fijado en 0.",
                        "Tiempo inicial de nuevo editable."),
             },
+        .spokenValues = {rt::Watching<MotionCalculator>("Text12", equationWords)},
         .presses = {Cleared("Command4", "Datos borrados. Opciones desmarcadas.")},
+        .paragraphs = {u"Label27"_s, u"Label24"_s},
     };
 }
 

@@ -113,6 +113,9 @@ rt::Description MotionGraphs::heard() {
             "calculadora."_s,
         .presses = {},
     };
+    d.paragraphs = {u"Label2"_s, u"Label3"_s, u"Label4"_s};
+    d.names = {
+        {"Label2", "t, en segundos"}, {"Label3", "x, en metros"}, {"Label4", "v, en metros por segundo"}};
     for (int row = 0; row < rows; ++row) {
         const QString n = QString::number(row + 1);
         d.names.emplace_back(field(row, 0), u"Instante "_s + n + u", en segundos"_s);

@@ -55,6 +55,7 @@ rt::Description heard() {
                 {"Text2", "Superficie, en metros cuadrados"},
                 {"Text3", "Presión, en pascales"},
                 {"Image1", "Fórmula. P igual a F dividido entre S"},
+                {"Label6", "metros cuadrados"},
             },
         .opening = u"Fórmula. P igual a F dividido entre S."_s,
         .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s},

@@ -126,8 +126,12 @@ rt::Description UnitConverter::heard() {
                 {"Text10", "Presión en pascales", how},
                 {"Text4", "Temperatura en grados Celsius", how},
                 {"Text11", "Temperatura en kelvin", how},
+                {"Label1", "kilómetros por hora"},
+                {"Label8", "metros por segundo"},
+                {"Label4", "grados Celsius"},
             },
         .presses = {rt::Pressing<UnitConverter>("Command1", &UnitConverter::refusals), Cleared("Command2")},
+        .paragraphs = {u"Label1"_s, u"Label8"_s, u"Label4"_s},
     };
     for (size_t i = 0; i < spokenRows.size(); ++i) {
         const SpokenRow& row = spokenRows[i];

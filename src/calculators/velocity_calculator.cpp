@@ -65,11 +65,15 @@ rt::Description heard() {
                 {"Text3", "Tiempo, en segundos"},
                 {"Text4", "Velocidad final, en metros por segundo"},
                 {"Image1", "Fórmula. V igual a V cero más a por incremento de t"},
+                {"Label5", "metros por segundo"},
+                {"Label6", "metros por segundo al cuadrado"},
+                {"Label9", "metros por segundo"},
             },
         .opening = u"Fórmula. V igual a V cero más a por incremento de t."_s,
         .numbers = {u"Text1"_s, u"Text2"_s, u"Text3"_s},
         .watches = {Announced("Text4", "Velocidad final", "metros por segundo")},
         .presses = {Cleared("Command3")},
+        .paragraphs = {u"Label5"_s, u"Label6"_s, u"Label9"_s},
     };
 }
 } // namespace

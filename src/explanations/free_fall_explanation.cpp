@@ -72,7 +72,9 @@ rt::Description FreeFallExplanation::heard() {
             {[](const FreeFallExplanation& f) { return f.landed.visible(); },
              "El cuerpo ha llegado al suelo. Fin de la animación."},
         },
-        {{"Label1", "X, hacia abajo desde el punto de partida"}, {"Label2", "Aceleración, la gravedad"}},
+        {{"Label1", "X, hacia abajo desde el punto de partida"},
+         {"Label2", "Aceleración, la gravedad"},
+         {"Image2", "cúpula cian aplastada, el cuerpo tras caer"}},
         {u"Label3"_s});
 }
 

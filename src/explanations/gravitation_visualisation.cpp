@@ -89,7 +89,8 @@ rt::Description GravitationVisualisation::heard() {
             {"Label7",
              "La fuerza de atracción de la figura es directamente proporcional al producto de las masas, "
              "m y m prima, e inversamente proporcional al cuadrado de la distancia que las separa, d."},
-            {"Image1", "masa m prima: un planeta rojo y azul"},
+            {"Image1", "masa m prima, un planeta rojo y azul"},
+            {"Image2", "masa m, la Tierra"},
             {"Label4", "m prima"},
             {"Label1", "F prima"},
             {"Label3", "distancia d"},

@@ -140,6 +140,7 @@ rt::Description MotionExplanation::heard() {
         },
         {
             {"Command2", "Caída libre"},
+            {"i1", "coche rojo y coche verde, el móvil"},
             {"Label2", "X cero"},
             {"Label7", "Aceleración, negativa"},
             {"Label1",

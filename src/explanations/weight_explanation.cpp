@@ -42,19 +42,25 @@ rt::FormDesign WeightExplanation::design() {
 }
 
 namespace {
-// What a screen reader hears, beside the design.
+// What a screen reader hears, beside the design: the picture describes the window, so that it is
+// heard as the page opens; the page's text with its units in words.
 rt::Description heard() {
+    const QString picture = u"Un coche de 2000 kilogramos sobre el suelo. Una flecha hacia abajo, su peso, P "
+                            "igual a 19600 newtons."_s;
     return {
         .names =
             {
-                {"Image3",
-                 "Un coche de 2000 kilogramos sobre el suelo. Una flecha hacia abajo, su peso, P igual a "
-                 "19600 newtons."},
+                {"Image3", picture},
+                {"Label1",
+                 "En la figura se puede observar cómo la Tierra ejerce sobre nosotros y todos los cuerpos "
+                 "que estén cerca de su superficie una fuerza hacia abajo, debida a la gravedad, g, cuyo "
+                 "valor es 9,8 metros por segundo al cuadrado, 9,8 newtons por cada kilogramo."},
                 {"Image2", "Fórmula. P igual a m por g"},
                 {"Label2", "masa igual a 2000 kilogramos"},
                 {"Label3", "g igual a 9,8 metros por segundo al cuadrado"},
                 {"Label4", "P igual a 19600 newtons"},
             },
+        .window = picture,
     };
 }
 } // namespace

@@ -34,12 +34,15 @@ rt::FormDesign AboutPage::design() {
 
 namespace {
 // What a screen reader hears, beside the design: the name, the version and the team in one
-// sentence, which the screen reader would pass over as short texts.
+// sentence, which the screen reader would pass over as short texts; the team's line is not read
+// a second time as the window opens.
 rt::Description heard() {
     const QString about = u"Kinetra 1.0. Este programa ha sido realizado por el Equipo de Kinetra."_s;
     return {
         .names = {{"Label2", "Este programa ha sido realizado por el Equipo de Kinetra."}},
+        .title = u"Acerca de"_s, // without the caption's dots, which a screen reader spells out
         .window = about,
+        .paragraphs = {u"Label2"_s},
     };
 }
 } // namespace

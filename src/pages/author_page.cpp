@@ -60,13 +60,19 @@ rt::FormDesign AuthorPage::design() {
 }
 
 namespace {
-// What a screen reader hears, beside the design: the address, whose short lines a screen reader
-// passes over as the window opens.
+// What a screen reader hears, beside the design: the note without its colons, which a screen
+// reader says aloud, and the address in one sentence, its web address as one dictates it. The
+// address's lines are not read a second time as the window opens; they stay in the window's
+// review as they are written.
 rt::Description heard() {
-    const QString address =
-        "Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
-        u"colaboraciones: https://github.com/kinetra/kinetra"_s;
-    return {.window = address};
+    QString spokenNote = QString::fromUtf8(note).simplified();
+    spokenNote.replace(u"práctica: "_s, u"práctica, "_s).replace(u"escribirnos:"_s, u"escribirnos."_s);
+    return {
+        .names = {{"Label1", spokenNote}, {"Label4", "Sugerencias y colaboraciones"}},
+        .window = u"Dirección. Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
+                  "colaboraciones en github.com/kinetra/kinetra."_s,
+        .paragraphs = {u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s},
+    };
 }
 } // namespace
 

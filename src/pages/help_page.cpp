@@ -74,7 +74,22 @@ rt::Description heard() {
                 {"Label2", "n E más y"},
                 {"Label5", "2345 por 10 elevado a 12"},
                 {"Label9", "metros por segundo"},
+                // The page's texts as a voice reads them well: no colons or quotes, which it says
+                // aloud, and the units in words.
+                {"Label3",
+                 "Los números se escriben con coma decimal, la tecla punto también escribe la coma, y sin "
+                 "separar los miles. Al teclear 1 punto 000 se escribe 1 coma 000, que es 1, no mil. Los "
+                 "resultados muy grandes o muy pequeños se muestran como en la figura, n es un número y E "
+                 "más y indica que está multiplicado por 10 elevado a y, con el signo que se indique. Por "
+                 "ejemplo, 2345 E más 12 es 2345 multiplicado por 10 elevado a 12. Los datos también se "
+                 "pueden escribir así."},
+                {"Label8",
+                 "Debes recordar que todos los datos deben ser introducidos en el Sistema Internacional de "
+                 "Unidades, no pudiendo mezclar en una ecuación metros con kilómetros, metros por segundo "
+                 "con kilómetros por hora, etc. La unidad que debes aplicar se muestra al final de cada "
+                 "campo donde se introduce el dato."},
             },
+        .paragraphs = {u"Label9"_s},
     };
 }
 } // namespace

@@ -9,9 +9,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QStyle>
 #include <algorithm>
 
 namespace kinetra::rt {
@@ -34,6 +38,10 @@ public:
         return s;
     }
 };
+
+// The properties that hold a menu entry's spoken name and a field's spoken value.
+const char* const spokenNameProperty = "kinetraSpokenName";
+const char* const spokenValueProperty = "kinetraSpokenValue";
 
 // A field's text as screen readers read it, the same under every Qt version. Qt's own interface
 // for a line edit reports the run of text attributes at any offset as empty (from the offset to
@@ -64,7 +72,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return edit()->text();
+            return shown();
         // Its own description only: Qt would otherwise read the tooltip, the whole number of a
         // fitted field, a second time.
         if (t == QAccessible::Description)
@@ -96,15 +104,15 @@ public:
         if (index == 0)
             edit()->setSelection(startOffset, endOffset - startOffset);
     }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
+    int cursorPosition() const override { return spoken().isEmpty() ? edit()->cursorPosition() : 0; }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override {
-        const QString all = edit()->text();
+        const QString all = shown();
         startOffset = std::clamp(startOffset, 0, int(all.size()));
         endOffset = std::clamp(endOffset, startOffset, int(all.size()));
         return all.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(edit()->text().size()); }
+    int characterCount() const override { return int(shown().size()); }
     QRect characterRect(int offset) const override {
         const QString all = edit()->text();
         if (offset < 0 || offset >= all.size())
@@ -147,6 +155,14 @@ public:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    QString spoken() const {
+        return edit()->isReadOnly() ? edit()->property(spokenValueProperty).toString() : QString();
+    }
+    // The text as the screen reader is given it: a read-only field's words where it has them.
+    QString shown() const {
+        const QString words = spoken();
+        return words.isEmpty() ? edit()->text() : words;
+    }
 };
 
 // A command button, with the access key it is pressed by (its caption's, or one that only the
@@ -247,8 +263,63 @@ public:
     }
 };
 
+// A menu entry known by its spoken name; otherwise as Qt's own entries are known.
+class MenuEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuEntryAccessible(QMenu* menu, QAction* entry) : menu_(menu), entry_(entry) {}
+
+    bool isValid() const override { return menu_ && entry_; }
+    QObject* object() const override { return entry_; }
+    QWindow* window() const override { return menu_ ? menu_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return entry_->property(spokenNameProperty).toString();
+        if (t == QAccessible::Accelerator && !entry_->shortcut().isEmpty())
+            return entry_->shortcut().toString();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return menu_->actionGeometry(entry_).translated(menu_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !menu_->isVisible() || !entry_->isVisible();
+        s.focused = menu_->activeAction() == entry_;
+        s.hotTracked = menu_->style()->styleHint(QStyle::SH_Menu_MouseTracking);
+        s.disabled = !entry_->isEnabled();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && entry_->isEnabled())
+            entry_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> entry_;
+};
+
 QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
     Q_UNUSED(key);
+    if (auto* entry = qobject_cast<QAction*>(object); entry && entry->property(spokenNameProperty).isValid())
+        for (QObject* owner : entry->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner))
+                return new MenuEntryAccessible(menu, entry);
     if (auto* field = qobject_cast<FieldEdit*>(object))
         return new FieldAccessible(field);
     if (auto* window = qobject_cast<FormWindow*>(object))
@@ -273,6 +344,14 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
 }
 
 } // namespace
+
+void setSpokenName(QAction* entry, const QString& name) {
+    entry->setProperty(spokenNameProperty, name);
+}
+
+void setSpokenValue(QWidget* field, const QString& value) {
+    field->setProperty(spokenValueProperty, value);
+}
 
 void installAccessibility() {
     static bool installed = false;

@@ -2,9 +2,19 @@
 #pragma once
 // What screen readers learn of the runtime's widgets. Internal to the runtime.
 
+class QAction;
+class QString;
+class QWidget;
+
 namespace kinetra::rt {
 
 // Registers the accessibility interfaces of the runtime's widgets (once).
 void installAccessibility();
+
+// A menu entry spoken otherwise than its caption shows it ("Acerca de" for "Acerca de...",
+// whose dots a screen reader spells out).
+void setSpokenName(QAction* entry, const QString& name);
+// A read-only field's value as a screen reader reads it; empty, its text.
+void setSpokenValue(QWidget* field, const QString& value);
 
 } // namespace kinetra::rt

@@ -162,6 +162,7 @@ TextBox::TextBox(Form& form, const ControlDesign& d, QWidget* parent)
             markUnreadable();
     });
     tellWhenTooLong(form, edit_);
+    edit_->installEventFilter(new SelectionAfterFocus(edit_));
     setUp(edit_);
 }
 
@@ -356,7 +357,7 @@ void CheckBox::told() {
 // ---------------------------------------------------------------------------------------------
 
 ComboBox::ComboBox(Form& form, const ControlDesign& d, QWidget* parent)
-    : Control(form, d), combo_(new QComboBox(parent)), edit_(new FieldEdit(combo_)) {
+    : Control(form, d), combo_(new ListView(parent)), edit_(new FieldEdit(combo_)) {
     combo_->setLineEdit(edit_);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
@@ -403,6 +404,12 @@ void ComboBox::deselect() {
 void ComboBox::addItem(const QString& item) {
     const QString text = combo_->currentText();
     combo_->addItem(item);
+    // In the list a screen reader says the item with a pause for its colon ("Agua, 4180"), not
+    // the colon's name.
+    if (item.contains(QStringLiteral(": ")))
+        combo_->setItemData(combo_->count() - 1,
+                            QString(item).replace(QStringLiteral(": "), QStringLiteral(", ")),
+                            Qt::AccessibleTextRole);
     if (listIndex_ < 0) { // adding to the list selects nothing and keeps the edit text
         combo_->setCurrentIndex(-1);
         combo_->setEditText(text);

@@ -70,6 +70,7 @@ struct Description {
     };
 
     std::vector<Name> names;
+    QString title;           // the window's spoken name, where its caption does not read well
     QString window;          // the window's accessible description
     QString opening;         // told once the form has opened
     QStringList tabOrder;    // the focus order in reading order, where the design's does not read well
@@ -78,6 +79,9 @@ struct Description {
     // número."), once the student has stopped typing.
     QStringList numbers;
     std::vector<Watch> watches;
+    // Read-only fields whose value a screen reader reads as `say` words the field's text (an
+    // equation in words, not its symbols).
+    std::vector<Watch> spokenValues;
     std::vector<Press> presses;
     // An animation: the scene that does not change, what it shows at first, its phases in order
     // (the last one its end), and what is told when "Repetir" shows it again. The scene, as it is
@@ -86,8 +90,10 @@ struct Description {
     QString start;
     std::vector<Phase> phases;
     QString restarted;
-    // The labels that hold the page's own text: a screen reader does not read them when the
-    // window opens (their text would hold the scene back), they are told after the end.
+    // The labels that a screen reader does not read when the window opens: the page's own text on
+    // an animation (it would hold the scene back; it is told after the end), the lines of an
+    // address that the window's description says in one sentence, a field's unit that the
+    // field's name already says.
     QStringList paragraphs;
 };
 

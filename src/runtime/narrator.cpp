@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/narrator.h"
 
+#include "runtime/accessibility.h"
 #include "runtime/field_text.h"
 #include "runtime/form.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -89,6 +91,8 @@ void Narrator::applyTo(Form& form) {
         if (c->kind() == ControlKind::Menu) {
             if (QMenu* menu = static_cast<Menu*>(c)->popup())
                 menu->setAccessibleName(n.name);
+            else if (QAction* entry = static_cast<Menu*>(c)->action())
+                setSpokenName(entry, n.name);
             continue;
         }
         QWidget* w = c->widget();
@@ -102,6 +106,8 @@ void Narrator::applyTo(Form& form) {
             if (row.name == n.control && !row.labelName.isEmpty())
                 form.control(row.labelName)->widget()->setAccessibleName(n.name);
     }
+    if (!d.title.isEmpty())
+        window_->setAccessibleName(d.title);
     // An animation's window is described by its scene, which the screen reader reads with the
     // caption as the window opens.
     if (animated())
@@ -231,6 +237,10 @@ void Narrator::play() {
 }
 
 void Narrator::changed(const QString& control, const QString& text) {
+    for (const Description::Watch& value : form_.description().spokenValues)
+        if (value.control == control)
+            setSpokenValue(form_.control(control)->widget(),
+                           text.isEmpty() ? QString() : value.say(form_, text));
     const auto& watches = form_.description().watches;
     for (size_t i = 0; i < watches.size(); ++i) {
         if (watches[i].control != control)
@@ -254,6 +264,7 @@ void Narrator::typed(const QString& control, const QString& text) {
         pending_.erase(source);
         spoken_.erase(source);
     } else {
+        refused_[source] = text;
         post(source, QStringLiteral("%1 %2.").arg(text, reason));
     }
 }
@@ -315,11 +326,17 @@ void Narrator::post(int source, const QString& text) {
 void Narrator::due() {
     Runtime::instance().scheduler().stop(slot_);
     QStringList said;
-    for (const auto& [source, text] : pending_)
+    const QStringList& numbers = form_.description().numbers;
+    for (const auto& [source, text] : pending_) {
+        // A refusal is about a text that the field may no longer hold (the program wrote over it).
+        if (source >= numberSource &&
+            form_.textBox(numbers[source - numberSource]).text() != refused_[source])
+            continue;
         if (spoken_[source] != text) {
             said << text;
             spoken_[source] = text;
         }
+    }
     pending_.clear();
     if (!said.isEmpty())
         speak(said.join(QLatin1Char(' ')));

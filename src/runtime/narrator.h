@@ -83,8 +83,9 @@ private:
     static constexpr int newsSource = -2;
     static constexpr int numberSource = 1000;
     std::map<int, QString> pending_;
-    std::map<int, QString> spoken_; // what each source said last
-    size_t phase_ = 0;              // the next phase to reach
+    std::map<int, QString> spoken_;  // what each source said last
+    std::map<int, QString> refused_; // by number field: the text that its waiting refusal is about
+    size_t phase_ = 0;               // the next phase to reach
 };
 
 // Tells the runtime of every key typed and of the kind of the latest input (keyboard or mouse).

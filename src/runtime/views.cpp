@@ -3,14 +3,61 @@
 
 #include "runtime/drawing.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOption>
 
 namespace kinetra::rt {
+
+void ListView::showPopup() {
+    QComboBox::showPopup();
+    const QModelIndex current = view()->currentIndex();
+    if (current.isValid() && view()->hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent event(view(), QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool SelectionAfterFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (forwarding_ || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+        return QObject::eventFilter(watched, event);
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool in = event->type() == QEvent::FocusIn;
+    const bool selects = in ? reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                  reason == Qt::ShortcutFocusReason
+                            : reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    if (!edit || !selects)
+        return QObject::eventFilter(watched, event);
+    // The same event for a reason that leaves the selection alone; the selection afterwards.
+    QFocusEvent unselecting(event->type(), in ? Qt::OtherFocusReason : Qt::PopupFocusReason);
+    forwarding_ = true;
+    QCoreApplication::sendEvent(edit, &unselecting);
+    forwarding_ = false;
+    QMetaObject::invokeMethod(
+        edit,
+        [edit = QPointer<QLineEdit>(edit), in, text = edit->text(), cursor = edit->cursorPosition()] {
+            if (!edit || edit->hasFocus() != in)
+                return;
+            // Selected only if nothing has been typed or moved in the meantime.
+            if (in && !edit->hasSelectedText() && edit->text() == text && edit->cursorPosition() == cursor)
+                edit->selectAll();
+            else if (!in)
+                edit->deselect();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
 
 ButtonView::ButtonView(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 

@@ -7,6 +7,7 @@
 #include "runtime/scale.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -18,6 +19,33 @@
 #include <vector>
 
 namespace kinetra::rt {
+
+// A list with its text (a combo box): the list, as it opens, tells a screen reader the item it
+// opens on, which Qt makes current before the list has the focus and so never tells.
+class ListView final : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+};
+
+// A field's selection changes as the focus comes and goes (all of its text selected as Tab
+// brings the focus, none as the focus leaves) made once the focus has moved: made as Qt makes
+// them, before a screen reader hears of the new focus, they were told of the wrong field ("Texto
+// no seleccionado" on leaving, the value before the field's name on arriving).
+class SelectionAfterFocus final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool forwarding_ = false;
+};
 
 // A command button: Alt and its access key press it at once (Qt would animate the press and
 // click a tenth of a second later), and so does Enter while it has the focus, as Space does.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -73,7 +74,7 @@ private Q_SLOTS:
             {"window||Kinetra 1.0, física elemental. Este programa ha sido desarrollado por el Equipo de "
              "Kinetra.",
              "Image1|la Tierra vista desde el espacio"});
-        row("Form1", {"Command5|M.R.U.A.|Movimiento rectilíneo uniformemente acelerado",
+        row("Form1", {"Command5|Movimiento rectilíneo uniformemente acelerado",
                       "Command11|Menú de autor, ayuda y acerca de", "mnu2|Autor, Ayuda y Acerca de"});
         row("Form2", {"Text1|Fuerza, en newtons", "Text2|Superficie, en metros cuadrados",
                       "Text3|Presión, en pascales", "Image1|Fórmula. P igual a F dividido entre S",
@@ -123,11 +124,12 @@ private Q_SLOTS:
         row("Form21", {"Text1|Primera masa, en kilogramos", "Text2|Segunda masa, en kilogramos",
                        "Text3|Distancia, en metros", "Text4|Fuerza resultante, en newtons",
                        "Image1|Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado"});
-        row("Form22", {"Image1|masa m prima: un planeta rojo y azul", "Label4|m prima", "Label1|F prima",
+        row("Form22", {"Image1|masa m prima, un planeta rojo y azul", "Label4|m prima", "Label1|F prima",
                        "Image4|Fórmula. F igual a G por m por m prima, dividido entre d al cuadrado"});
         row("Form24",
-            {"window||Dirección: Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
-             "colaboraciones: https://github.com/kinetra/kinetra"});
+            {"window||Dirección. Equipo de Kinetra. Proyecto de software educativo Kinetra. Sugerencias y "
+             "colaboraciones en github.com/kinetra/kinetra.",
+             "Label4|Sugerencias y colaboraciones"});
         row("Form26", {"Picture1|Gráficas del movimiento", "Text1|Instante 1, en segundos",
                        "Text17|Posición en el instante 6, en metros",
                        "Text18|Velocidad en el instante 6, en metros por segundo"});
@@ -149,6 +151,48 @@ private Q_SLOTS:
             if (parts.size() > 2)
                 QCOMPARE(n->text(QAccessible::Description), parts[2]);
         }
+    }
+
+    // Everything a form speaks reads right under a screen reader's default punctuation: no
+    // colon, semicolon or angle quotes, which are said aloud ("dos puntos"), and no symbol that is
+    // spelt out ("m/s²" as "m barra s2 superíndice", "Q'" as "Q apóstrofo", "..." as "punto punto
+    // punto"). Looked at: the names and descriptions of every control and window, what the form
+    // says when it opens, its scene and phases, the buttons' announcements, and the page texts as
+    // they are told. A web address keeps its dots and slashes.
+    void spokenTextsReadRight_data() {
+        QTest::addColumn<int>("form");
+        for (size_t i = 0; i < everyForm().size(); ++i)
+            QTest::newRow(everyForm()[i].first) << int(i);
+    }
+    void spokenTextsReadRight() {
+        QFETCH(int, form);
+        rt::Form& shown = everyForm()[size_t(form)].second(*session);
+        QStringList spoken;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* n) {
+            if (!n)
+                return;
+            spoken << n->text(QAccessible::Name) << n->text(QAccessible::Description);
+            for (int i = 0; i < n->childCount(); ++i)
+                walk(n->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(shown.window()));
+        for (const auto& c : shown.controls())
+            if (c->kind() == rt::ControlKind::Menu && static_cast<rt::Menu*>(c.get())->popup())
+                walk(QAccessible::queryAccessibleInterface(static_cast<rt::Menu*>(c.get())->popup()));
+        const rt::Description& d = shown.description();
+        spoken << d.opening << d.scene << d.start << d.restarted;
+        for (const rt::Description::Phase& phase : d.phases)
+            spoken << phase.text;
+        for (const rt::Description::Press& press : d.presses)
+            spoken << press.say(shown);
+        static const QRegularExpression address(QStringLiteral("\\S+\\.\\S+/\\S*"));
+        static const QRegularExpression unread(QStringLiteral("[:;«»/²³′'^=]|\\.\\.\\.|…"));
+        QStringList misread;
+        for (QString text : spoken)
+            if (text.remove(address).contains(unread))
+                misread << text.simplified();
+        misread.removeDuplicates();
+        QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QStringLiteral(" | "))));
     }
 
     // --- calculators' announcements ----------------------------------------------------------------
@@ -339,6 +383,38 @@ private Q_SLOTS:
         session->advance(5000);
         for (const QString& told : heard())
             QVERIFY2(!told.contains("no es un número"), qPrintable(told));
+    }
+
+    // A refusal waiting for its quiet second is dropped once the program writes over the text
+    // it is about: "Caída libre" writes 9,8 over the acceleration typed.
+    void noRefusalOfATextGone() {
+        rt::Form& form = everyForm()[size_t(formIndex("Form8"))].second(*session);
+        session->advance(1045);
+        heard();
+        QVERIFY(test::type(edit(form, "text4"), "2,5k"));
+        QVERIFY(test::click(form, "Caída libre"));
+        session->advance(5000);
+        for (const QString& told : heard())
+            QVERIFY2(!told.contains("no es un número"), qPrintable(told));
+        QCOMPARE(form.textBox("text4").text(), QString("9,8"));
+    }
+
+    // The equation's field is read in words, as its announcement says it; emptied, it reads empty.
+    void equationReadInWords() {
+        rt::Form& form = everyForm()[size_t(formIndex("Form8"))].second(*session);
+        for (const auto& [field, text] :
+             {std::pair{"text2", "3"}, {"text3", "5"}, {"text4", "9,8"}, {"text5", "1"}, {"text6", "3"}})
+            QVERIFY(test::type(edit(form, field), text));
+        session->advance(3000);
+        QAccessibleInterface* equation = node(form, "Text12");
+        const QString words =
+            "X igual a 5, más 3 por, entre paréntesis, t menos 1, más 9,8 medios por, entre "
+            "paréntesis, t menos 1, al cuadrado.";
+        QCOMPARE(equation->text(QAccessible::Value), words);
+        QCOMPARE(equation->textInterface()->text(0, equation->textInterface()->characterCount()), words);
+        QVERIFY(test::click(form, "Borrar datos"));
+        session->advance(3000);
+        QCOMPARE(equation->text(QAccessible::Value), QString());
     }
 
     void clearButtons_data() {
@@ -744,8 +820,14 @@ private Q_SLOTS:
         QMenu* menu = main.menu("mnu2").popup();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), question->mapToGlobal(QPoint(question->width(), 0)));
-        QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
-                 QString("Autor, Ayuda y Acerca de"));
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(named->text(QAccessible::Name), QString("Autor, Ayuda y Acerca de"));
+        // "Acerca de..." is said without its dots, which a screen reader spells out.
+        QStringList entries;
+        for (int i = 0; i < named->childCount(); ++i)
+            if (named->child(i)->role() == QAccessible::MenuItem)
+                entries << named->child(i)->text(QAccessible::Name);
+        QCOMPARE(entries, (QStringList{"Autor", "Ayuda", "Acerca de"}));
         menu->close();
     }
 };

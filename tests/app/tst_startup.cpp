@@ -168,8 +168,8 @@ private Q_SLOTS:
         QTest::newRow("Coulomb") << u"Ley de Coulomb"_s << int(Qt::Key_C) << u"Form4"_s
                                  << u"Ley de Coulomb"_s;
         QTest::newRow("Newton") << u"Ley de Newton"_s << int(Qt::Key_N) << u"Form21"_s << u"Ley de Newton"_s;
-        QTest::newRow("M.R.U.A.") << u"M.R.U.A."_s << int(Qt::Key_M) << u"Form8"_s
-                                  << u"Movimiento rectilíneo y uniformemente acelerado"_s;
+        QTest::newRow("M.R.U.A.") << u"Movimiento rectilíneo uniformemente acelerado"_s << int(Qt::Key_M)
+                                  << u"Form8"_s << u"Movimiento rectilíneo y uniformemente acelerado"_s;
         QTest::newRow("Velocidad") << u"Velocidad"_s << int(Qt::Key_V) << u"Form13"_s << u"Velocidad"_s;
         QTest::newRow("Calor") << u"Calor"_s << int(Qt::Key_A) << u"Form6"_s << u"Calor"_s;
         QTest::newRow("Conversiones")
@@ -235,9 +235,9 @@ private Q_SLOTS:
 
     void accessibleNames() {
         auto& main = mainWindow();
-        for (const char* name :
-             {"Presión", "Peso", "Ley de Coulomb", "Ley de Newton", "M.R.U.A.", "Velocidad", "Calor",
-              "Conversiones", "Salir", "Menú de autor, ayuda y acerca de"})
+        for (const char* name : {"Presión", "Peso", "Ley de Coulomb", "Ley de Newton",
+                                 "Movimiento rectilíneo uniformemente acelerado", "Velocidad", "Calor",
+                                 "Conversiones", "Salir", "Menú de autor, ayuda y acerca de"})
             QVERIFY2(test::findByName(main, QString::fromUtf8(name)), name);
     }
 };

@@ -303,7 +303,9 @@ private Q_SLOTS:
         QFETCH(QString, control);
         rt::Form& form = open(page);
         QCOMPARE(test::findByName(form, name), form.control(control)->widget());
-        QCOMPARE(test::accessibleName(form.window()), form.caption());
+        // The about box is known without its caption's dots, which a screen reader spells out.
+        QCOMPARE(test::accessibleName(form.window()),
+                 form.caption() == u"Acerca de..."_s ? u"Acerca de"_s : form.caption());
     }
 
     // What the help page says of writing a number holds in a calculator: the point key writes

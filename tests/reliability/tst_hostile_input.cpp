@@ -134,7 +134,7 @@ Sheet sheet(const QString& name) {
         const Fields ordinary{
             {"text2", "1"}, {"text3", "2"}, {"text4", "9,8"}, {"text5", "0"}, {"text6", "3"}};
         return {
-            "M.R.U.A.",
+            "Movimiento rectilíneo uniformemente acelerado", // the button "M.R.U.A." by its spoken name
             {"text1", "text2", "text3", "text4", "text5", "text6", "Text7", "Text12"},
             eachInput(ordinary),
             1540,

@@ -267,10 +267,10 @@ class Scene:
 # check them on the manual clock. A picture that its storyboard hides at the end is compared
 # where it was last seen.
 SCENES = [
-    Scene("Form10 accelerated motion", ["M.R.U.A.", "?"], 11825, 11770,
+    Scene("Form10 accelerated motion", ["Movimiento rectilíneo uniformemente acelerado", "?"], 11825, 11770,
           # braking: its last steps are 8, 4 and 1 twips, so a pixel (15) stands for about two
           {"coche rojo y coche verde: el móvil": (6301, 1320, 7)}),
-    Scene("Form12 free fall", ["M.R.U.A.", "?", "Caída libre"], 3300, 3245,
+    Scene("Form12 free fall", ["Movimiento rectilíneo uniformemente acelerado", "?", "Caída libre"], 3300, 3245,
           {"pelota que cae": (2160, 2130, 59)}),  # steps of 1, 2 ... 59 twips
     Scene("Form16 velocity example", ["Velocidad", "?"], 15015, 14960,
           {"coche rojo y coche verde": (5680, 720, 40), "nube blanca": (800, 1920, 40)}),

@@ -259,6 +259,11 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.modal = widget()->isModal();
+        // While its menu or list is open, the window is not the active one: the popup took the
+        // keyboard, and a screen reader told that the window was activated again left the entry
+        // it had just said for the window ("Kinetra marco").
+        if (QApplication::activePopupWidget())
+            s.active = false;
         return s;
     }
 };
@@ -351,6 +356,12 @@ void setSpokenName(QAction* entry, const QString& name) {
 
 void setSpokenValue(QWidget* field, const QString& value) {
     field->setProperty(spokenValueProperty, value);
+}
+
+void unheard(const std::function<void()>& change) {
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(previous);
 }
 
 void installAccessibility() {

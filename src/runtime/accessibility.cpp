@@ -7,10 +7,12 @@
 #include "runtime/views.h"
 #include "runtime/window.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QMenu>
@@ -42,6 +44,12 @@ public:
 // The properties that hold a menu entry's spoken name and a field's spoken value.
 const char* const spokenNameProperty = "kinetraSpokenName";
 const char* const spokenValueProperty = "kinetraSpokenValue";
+
+// A list's item as a screen reader reads it: a pause for its colon ("Agua, 4180"), not the colon's
+// name. The same length, so that offsets into the text stay where they are.
+QString spokenItem(QString item) {
+    return item.replace(QStringLiteral(": "), QStringLiteral(", "));
+}
 
 // A field's text as screen readers read it, the same under every Qt version. Qt's own interface
 // for a line edit reports the run of text attributes at any offset as empty (from the offset to
@@ -159,10 +167,82 @@ private:
         return edit()->isReadOnly() ? edit()->property(spokenValueProperty).toString() : QString();
     }
     // The text as the screen reader is given it: a read-only field's words where it has them.
+    // The text of a list's edit is read as the list reads its items.
     QString shown() const {
         const QString words = spoken();
-        return words.isEmpty() ? edit()->text() : words;
+        if (!words.isEmpty())
+            return words;
+        return qobject_cast<QComboBox*>(edit()->parentWidget()) ? spokenItem(edit()->text()) : edit()->text();
     }
+};
+
+// A list with its text (an editable combo box), known by its own name ("Material"): Qt names it by
+// its text on Linux, so its name was never heard and each item chosen was told by the list, its
+// text and its name. Its value is the text, read with a comma; its children are Qt's: the list
+// and the edit, which has the focus for a screen reader.
+class ComboAccessible final : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return combo()->accessibleName();
+        if (t == QAccessible::Value)
+            return spokenItem(combo()->currentText());
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->lineEdit())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        if (combo()->lineEdit() && child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QLineEdit* edit = combo()->lineEdit();
+        if (edit && edit->isVisible() && QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).contains(x, y))
+            return QAccessible::queryAccessibleInterface(edit);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (QLineEdit* edit = combo()->lineEdit())
+            return QAccessible::queryAccessibleInterface(edit);
+        return QAccessibleWidget::focusChild();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        s.editable = combo()->isEditable();
+        s.hasPopup = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (combo()->view()->isVisible())
+                combo()->hidePopup();
+            else
+                combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // A command button, with the access key it is pressed by (its caption's, or one that only the
@@ -259,6 +339,11 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.modal = widget()->isModal();
+        // While its menu or list is open, the window is not the active one: the popup took the
+        // keyboard, and a screen reader told that the window was activated again left the entry
+        // it had just said for the window ("Kinetra marco").
+        if (QApplication::activePopupWidget())
+            s.active = false;
         return s;
     }
 };
@@ -322,6 +407,8 @@ QAccessibleInterface* accessibleFactory(const QString& key, QObject* object) {
                 return new MenuEntryAccessible(menu, entry);
     if (auto* field = qobject_cast<FieldEdit*>(object))
         return new FieldAccessible(field);
+    if (auto* list = qobject_cast<ListView*>(object))
+        return new ComboAccessible(list);
     if (auto* window = qobject_cast<FormWindow*>(object))
         return new FormWindowAccessible(window);
     if (auto* button = qobject_cast<ButtonView*>(object))
@@ -351,6 +438,12 @@ void setSpokenName(QAction* entry, const QString& name) {
 
 void setSpokenValue(QWidget* field, const QString& value) {
     field->setProperty(spokenValueProperty, value);
+}
+
+void unheard(const std::function<void()>& change) {
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(previous);
 }
 
 void installAccessibility() {

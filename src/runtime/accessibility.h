@@ -2,6 +2,8 @@
 #pragma once
 // What screen readers learn of the runtime's widgets. Internal to the runtime.
 
+#include <functional>
+
 class QAction;
 class QString;
 class QWidget;
@@ -16,5 +18,8 @@ void installAccessibility();
 void setSpokenName(QAction* entry, const QString& name);
 // A read-only field's value as a screen reader reads it; empty, its text.
 void setSpokenValue(QWidget* field, const QString& value);
+// Makes a change that screen readers are not told of: every accessibility event it raises is
+// dropped.
+void unheard(const std::function<void()>& change);
 
 } // namespace kinetra::rt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/views.h"
 
+#include "runtime/accessibility.h"
 #include "runtime/drawing.h"
 
 #include <QAbstractItemView>
@@ -52,8 +53,8 @@ bool SelectionAfterFocus::eventFilter(QObject* watched, QEvent* event) {
             // Selected only if nothing has been typed or moved in the meantime.
             if (in && !edit->hasSelectedText() && edit->text() == text && edit->cursorPosition() == cursor)
                 edit->selectAll();
-            else if (!in)
-                edit->deselect();
+            else if (!in) // unheard: a screen reader said "Texto no seleccionado" of a field left
+                unheard([&edit] { edit->deselect(); });
         },
         Qt::QueuedConnection);
     return true;

@@ -828,7 +828,37 @@ private Q_SLOTS:
             if (named->child(i)->role() == QAccessible::MenuItem)
                 entries << named->child(i)->text(QAccessible::Name);
         QCOMPARE(entries, (QStringList{"Autor", "Ayuda", "Acerca de"}));
+        // A menu button; while its menu is open the window is not the active one, so that a
+        // screen reader does not leave the first entry for the window.
+        QCOMPARE(QAccessible::queryAccessibleInterface(question)->role(), QAccessible::ButtonMenu);
+        QVERIFY(!QAccessible::queryAccessibleInterface(main.window())->state().active);
         menu->close();
+        session->settle();
+        QVERIFY(QAccessible::queryAccessibleInterface(main.window())->state().active);
+    }
+
+    // The heat list is known by its name, not by its text; an item chosen is its value, read with
+    // a comma, and so is the text of its edit, which has the focus for a screen reader.
+    void materialList() {
+        rt::Form& heat = everyForm()[size_t(formIndex("Form6"))].second(*session);
+        QWidget* combo = heat.comboBox("Combo1").widget();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Name), QString("Material"));
+        QCOMPARE(list->text(QAccessible::Value), QString());
+        heat.comboBox("Combo1").setListIndex(1); // "Alcohol: 2508"
+        QCOMPARE(list->text(QAccessible::Name), QString("Material"));
+        QCOMPARE(list->text(QAccessible::Value), QString("Alcohol, 2508"));
+        QCOMPARE(list->childCount(), 2);
+        QCOMPARE(list->child(0)->role(), QAccessible::List);
+        QCOMPARE(list->child(0)->childCount(), 12);
+        QAccessibleInterface* edit = list->child(1);
+        QCOMPARE(edit->role(), QAccessible::EditableText);
+        QCOMPARE(edit->object(), list->focusChild()->object());
+        QCOMPARE(list->indexOfChild(edit), 1);
+        QCOMPARE(edit->textInterface()->text(0, edit->textInterface()->characterCount()),
+                 QString("Alcohol, 2508"));
+        QCOMPARE(heat.comboBox("Combo1").text(), QString("Alcohol: 2508")); // what the form reads
     }
 };
 

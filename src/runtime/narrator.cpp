@@ -84,7 +84,22 @@ bool Narrator::animated() const {
     return !form_.description().phases.empty();
 }
 
+// The description's names, the window's, the access keys, Escape, the scene's key and the
+// presses told, each in its own step.
 void Narrator::applyTo(Form& form) {
+    nameControls(form);
+    const std::vector<CommandButton*> buttons = buttonsInOrder(form);
+    giveAccessKeys(form, buttons);
+    letEscapeGoBack(form, buttons);
+    if (animated()) {
+        auto* describe = new QShortcut(QKeySequence(describeSceneKey), window_);
+        QObject::connect(describe, &QShortcut::activated, form.context(), [this] { describeScene(); });
+    }
+    tellPresses(form);
+}
+
+// The names and descriptions of the controls and of the window.
+void Narrator::nameControls(Form& form) {
     const Description& d = form.description();
     for (const Description::Name& n : d.names) {
         Control* c = form.control(n.control);
@@ -116,10 +131,10 @@ void Narrator::applyTo(Form& form) {
         window_->setAccessibleDescription(d.window);
     for (const QString& name : d.menuButtons)
         static_cast<ButtonView*>(form.button(name).widget())->setOpensMenu(true);
+}
 
-    // Access keys: a caption's "&" where the design gives one; for every other button one that
-    // only the screen reader tells, so that the captions stay as designed.
-    QString used;
+// The form's buttons, in its focus order first.
+std::vector<CommandButton*> Narrator::buttonsInOrder(Form& form) {
     std::vector<CommandButton*> buttons;
     for (const QString& name : form.tabOrder())
         if (form.control(name)->kind() == ControlKind::CommandButton)
@@ -128,6 +143,13 @@ void Narrator::applyTo(Form& form) {
         if (c->kind() == ControlKind::CommandButton &&
             std::find(buttons.begin(), buttons.end(), c.get()) == buttons.end())
             buttons.push_back(static_cast<CommandButton*>(c.get()));
+    return buttons;
+}
+
+// A caption's "&" where the design gives one; for every other button one that only the screen
+// reader tells, so that the captions stay as designed.
+void Narrator::giveAccessKeys(Form& form, const std::vector<CommandButton*>& buttons) {
+    QString used;
     for (CommandButton* b : buttons)
         if (const QChar marked = markedLetter(b->caption()); !marked.isNull())
             used += marked;
@@ -149,8 +171,10 @@ void Narrator::applyTo(Form& form) {
             }
         });
     }
+}
 
-    // Escape does what "Volver" does; with a list or a menu open, it closes that alone.
+// Escape does what "Volver" does; with a list or a menu open, it closes that alone.
+void Narrator::letEscapeGoBack(Form& form, const std::vector<CommandButton*>& buttons) {
     for (CommandButton* b : buttons) {
         if (b->widget()->accessibleName() != QLatin1String("Volver"))
             continue;
@@ -166,12 +190,11 @@ void Narrator::applyTo(Form& form) {
         });
         break;
     }
-    if (animated()) {
-        auto* describe = new QShortcut(QKeySequence(describeSceneKey), window_);
-        QObject::connect(describe, &QShortcut::activated, form.context(), [this] { describeScene(); });
-    }
+}
 
-    // The announcements of the watched controls and of the buttons pressed.
+// The buttons whose press is told, after their handler.
+void Narrator::tellPresses(Form& form) {
+    const Description& d = form.description();
     for (const Description::Press& press : d.presses) {
         auto* button = static_cast<ButtonView*>(form.button(press.control).widget());
         QObject::connect(button, &QPushButton::clicked, form.context(), [this, name = press.control] {

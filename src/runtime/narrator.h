@@ -8,12 +8,14 @@
 #include <QObject>
 #include <QString>
 #include <map>
+#include <vector>
 
 class QWidget;
 
 namespace kinetra::rt {
 
 class AnnouncementView;
+class CommandButton;
 class Form;
 
 class Narrator {
@@ -63,6 +65,12 @@ public:
     QString sceneNow() const;
 
 private:
+    // The steps of applyTo().
+    void nameControls(Form& form);
+    static std::vector<CommandButton*> buttonsInOrder(Form& form);
+    void giveAccessKeys(Form& form, const std::vector<CommandButton*>& buttons);
+    void letEscapeGoBack(Form& form, const std::vector<CommandButton*>& buttons);
+    void tellPresses(Form& form);
     void post(int source, const QString& text);
     void due();
     void sayNow(const QString& text);

@@ -8,6 +8,7 @@
 # that name, version.txt states it for the page to compare with what the server has now, and the
 # service worker names its store after it and lists every file with its own hash, so that it
 # stores a whole build or none.
+cmake_minimum_required(VERSION 3.25)
 if(DEFINED INPUTS)
     include(${INPUTS})
 endif()

@@ -40,8 +40,8 @@
   // "Cargando Kinetra… 42 %", or the same while a new build comes in.
   const showProgress = (text, done, total) => {
     const share = Math.min(100, Math.floor((100 * done) / Math.max(total, 1)));
-    progress.value = share;
     loadingText.textContent = `${text} ${share} %`;
+    progress.value = share;
   };
 
   // The build on the server now, or null (offline, or no answer within a few seconds).

@@ -174,8 +174,9 @@ void TestWeightVelocity::markedMass() {
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     } else if (entry == Entry::InputMethodKeys || entry == Entry::InputMethodPaste) {
         edit->setFocus();
-        const QStringList commits =
-            entry == Entry::InputMethodPaste ? QStringList{typed} : typed.split(QString(), Qt::SkipEmptyParts);
+        const QStringList commits = entry == Entry::InputMethodPaste
+                                        ? QStringList{typed}
+                                        : typed.split(QString(), Qt::SkipEmptyParts);
         for (const QString& commit : commits) {
             QInputMethodEvent event;
             event.setCommitString(commit);

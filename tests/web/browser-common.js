@@ -8,6 +8,7 @@ const http = require("http");
 const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const zlib = require("zlib");
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -23,8 +24,9 @@ const types = {
 // Serves the folder on 127.0.0.1 at a port the system picks; served() counts the files sent.
 // As a school's plain server does with {plain: true}: no Cache-Control, each file's date as its
 // Last-Modified, and "not modified" to a request whose If-Modified-Since is not older (as
-// python3 -m http.server answers), so that the browser keeps files by its own rules.
-function serve(folder, {plain = false} = {}) {
+// python3 -m http.server answers), so that the browser keeps files by its own rules. With
+// {gzip: true}, what the browser accepts gzip-compressed comes so (level 6, as servers compress).
+function serve(folder, {plain = false, gzip = false} = {}) {
   let served = 0;
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
@@ -54,6 +56,10 @@ function serve(folder, {plain = false} = {}) {
         headers["Cache-Control"] = "no-cache";
       }
       ++served;
+      if (gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+        headers["Content-Encoding"] = "gzip";
+        data = zlib.gzipSync(data, {level: 6});
+      }
       response.writeHead(200, headers);
       response.end(data);
     });

@@ -7,8 +7,8 @@
 // browser keep the old files for days. So, before the program starts, the page asks the server
 // which build it has now (version.txt, past every cache); if that is another than this page's,
 // the new build is fetched whole and the page starts afresh with it: from the service worker's
-// new store, or, without a worker, with the page itself refetched, the other files having names
-// of their own for each build. An update that arrives while a student works (the browser finds a
+// new store, or, without a worker, at the page's address with the build's name, the other files
+// having names of their own for each build too. An update that arrives while a student works (the browser finds a
 // new worker by itself) waits for the next start. The site is kept for use offline by its service
 // worker (service-worker.js), which goes in once the program runs. Written by the build
 // (site.cmake).
@@ -76,20 +76,20 @@
     worker.postMessage("take-over");
   });
 
-  // Brings in the new build; true when the page is to start afresh.
-  const update = async () => {
+  // Brings in the new build LATEST: the address to start afresh at, or null. The worker and the
+  // page are asked for by names of their own for the build: a server that answers "not
+  // modified" by date alone (the new files may be older than the old) cannot give the old ones.
+  const update = async (latest) => {
     if (workers?.controller) {
-      const registration = await workers.getRegistration();
-      if (!registration)
-        return false;
+      let registration;
       try {
-        await registration.update();
+        registration = await workers.register(`service-worker.js?v=${latest}`, {updateViaCache: "none"});
       } catch (error) {
-        return false;
+        return null;
       }
       const worker = registration.installing ?? registration.waiting;
       if (!worker)
-        return false;
+        return null;
       const listen = (event) => {
         if (event.data?.kinetra === "progress")
           showProgress("Actualizando Kinetra…", event.data.done, event.data.total);
@@ -98,20 +98,27 @@
       workers.startMessages();
       const state = await reached(worker, ["installed", "activating", "activated"]);
       workers.removeEventListener("message", listen);
-      return state !== "redundant" && takeOver(worker);
+      if (state === "redundant")
+        return null;
+      await takeOver(worker);
+      return window.location.href;
     }
-    // Without a worker: the page itself again, past the browser's cache.
-    await fetch(window.location.href.split("#")[0], {cache: "reload"});
-    return true;
+    // Without a worker: the page itself by the build's name, which no cache holds yet.
+    const address = new URL(window.location.href);
+    address.hash = "";
+    address.searchParams.set("v", latest);
+    return address.href;
   };
 
   // The page and its script are this build's, and the server has no other: true. Else the new
-  // build is brought in and the page starts afresh (once per build, should that not help).
+  // build is brought in and the page starts afresh with it (once per build, should that not
+  // help).
   const upToDate = async () => {
     const registration = workers?.controller ? await workers.getRegistration() : null;
     // A new build that came in while the program ran last time.
     if (registration?.waiting && (await reached(registration.waiting, ["installed"])) === "installed") {
       await takeOver(registration.waiting);
+      window.location.reload();
       return false;
     }
     const latest = await latestVersion();
@@ -121,7 +128,11 @@
     if (sessionStorage.getItem(tried))
       return true;
     sessionStorage.setItem(tried, "1");
-    return !(await update());
+    const next = await update(latest);
+    if (!next)
+      return true;
+    window.location.replace(next);
+    return false;
   };
 
   // A script of this build, by its own name for the build.
@@ -156,10 +167,8 @@
   };
 
   const start = async () => {
-    if (!(await upToDate())) {
-      window.location.reload();
+    if (!(await upToDate()))
       return;
-    }
     if (typeof WebAssembly !== "object" || typeof WebAssembly.compileStreaming !== "function") {
       showEnd("Este navegador no puede ejecutar Kinetra (necesita WebAssembly).");
       restart.hidden = true;
@@ -188,7 +197,7 @@
       windows.appendChild(style);
     }
     // Kept for use offline from now on; the worker script itself always from the server.
-    workers?.register("service-worker.js", {updateViaCache: "none"}).catch(() => {});
+    workers?.register(`service-worker.js?v=${version}`, {updateViaCache: "none"}).catch(() => {});
   };
   start().catch((error) => {
     console.error(error);

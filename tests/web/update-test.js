@@ -77,6 +77,11 @@ async function main() {
     const origin = `http://127.0.0.1:${server.port}/`;
     const {browser, page, cleanup} = await launch();
     const how = worker ? "with its service worker" : "without a service worker";
+    page.on("pageerror", (error) => report(`page error: ${error.message}`));
+    page.on("console", (message) => {
+      if (message.type() === "error")
+        report(`console: ${message.text()}`);
+    });
     try {
       await page.setBypassServiceWorker(!worker);
       put(options.a, folder, new Date("2024-09-01T10:00:00Z"));
@@ -91,8 +96,10 @@ async function main() {
 
       put(options.b, folder, new Date("2024-03-01T10:00:00Z"));
       if (worker) {
-        // The browser finds B while the student works: A runs on, B waits.
-        await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+        // B's worker comes in while the student works (as when the browser checks its worker
+        // by itself against a server that tells by content): A runs on, B waits.
+        await page.evaluate(() => navigator.serviceWorker.register("service-worker.js?v=found-while-working",
+                                                                   {updateViaCache: "none"}));
         await waitFor(page, "B's worker installed, waiting",
                       () => navigator.serviceWorker.getRegistration().then((r) => r.waiting !== null));
         const now = await running(page);

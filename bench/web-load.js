@@ -2,7 +2,9 @@
 // The browser build's figures (scripts/web bench): the compressed download of the whole site
 // beside a bare Qt Widgets dialog built the same way, and the time to the first painted frame
 // and to the main window in headless Chromium, from a server on this machine, over cold loads
-// (a fresh browser and profile each time). Writes them as Markdown.
+// (a fresh browser and profile each time); then a few cold loads of the site over a line
+// throttled to a school's 8 Mbit/s, gzip-compressed as a server would send it, with the time to
+// the first share of the download shown. Writes them as Markdown.
 //
 //   node web-load.js --site DIR --bare DIR --runs N --out FILE
 "use strict";
@@ -37,11 +39,28 @@ function sizes(folder) {
 
 // Milliseconds from the start of the navigation to the first frame a Qt window painted, and
 // to the first moment a window captioned CAPTION stood on the page with its frame painted.
-async function load(folder, page, caption) {
-  const server = await serve(folder);
+// With a LINE ({download, latency}), over that line, gzip-compressed; then also the time to the
+// first share of the download that the loading notice shows.
+async function load(folder, page, caption, line = null) {
+  const server = await serve(folder, {gzip: !!line});
   const {page: tab, cleanup} = await launch();
   try {
+    if (line) {
+      const session = await tab.createCDPSession();
+      await session.send("Network.enable");
+      await session.send("Network.emulateNetworkConditions",
+                         {offline: false, latency: line.latency, downloadThroughput: line.download,
+                          uploadThroughput: line.download});
+    }
     await tab.evaluateOnNewDocument(() => {
+      document.addEventListener("DOMContentLoaded", () => {
+        const text = document.getElementById("loading-text");
+        if (text)
+          new MutationObserver(() => {
+            if (/\d+ %$/.test(text.textContent))
+              window.firstShare ??= performance.now();
+          }).observe(text, {childList: true, characterData: true, subtree: true});
+      });
       const put = CanvasRenderingContext2D.prototype.putImageData;
       CanvasRenderingContext2D.prototype.putImageData = function(...args) {
         window.firstFrame ??= performance.now();
@@ -60,7 +79,8 @@ async function load(folder, page, caption) {
       }, {timeout: 60000, polling: 5}, caption);
       shown = await handle.jsonValue();
     }
-    return {firstFrame: await tab.evaluate(() => window.firstFrame), shown};
+    return {firstFrame: await tab.evaluate(() => window.firstFrame), shown,
+            firstShare: await tab.evaluate(() => window.firstShare ?? null)};
   } finally {
     await cleanup();
     server.close();
@@ -84,6 +104,16 @@ async function main() {
     process.stdout.write(`load ${run + 1} of ${runs}: Kinetra first frame ${ms(kinetraLoads.at(-1).firstFrame)} ms, ` +
                          `main window ${ms(kinetraLoads.at(-1).shown)} ms; bare dialog ${ms(bareLoads.at(-1).firstFrame)} ms\n`);
   }
+  // A school's line: 8 Mbit/s down (a million bytes a second), 40 ms each way.
+  const line = {download: 1e6, latency: 40};
+  const slowRuns = Math.min(runs, 3);
+  const slowLoads = [];
+  for (let run = 0; run < slowRuns; ++run) {
+    slowLoads.push(await load(options.site, "", "Kinetra", line));
+    process.stdout.write(`load ${run + 1} of ${slowRuns} at 8 Mbit/s: first share shown ${ms(slowLoads.at(-1).firstShare ?? NaN)} ms, ` +
+                         `first frame ${ms(slowLoads.at(-1).firstFrame)} ms\n`);
+  }
+  const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}, ${ms(Math.max(...values))})`;
   const firstFrame = kinetraLoads.map((l) => l.firstFrame), mainWindow = kinetraLoads.map((l) => l.shown);
   const bareFrame = bareLoads.map((l) => l.firstFrame);
   const ratio = (which) => site.total[which] / bare.total[which];
@@ -135,6 +165,18 @@ Milliseconds from the start of the navigation; median (least, most).
 
 The first frame is the splash; the main window follows when the splash hands over, by design
 about four seconds later. Goal: the first frame within 1.5 s: ${median(firstFrame) <= 1500 ? "met" : "not met"}.
+
+## Over a school's line, ${slowRuns} cold loads
+
+Chromium's network throttled to 8 Mbit/s (a million bytes a second) with 40 ms of latency, the
+site sent gzip-compressed (level 6, as servers compress on the fly); milliseconds from the start
+of the navigation, median (least, most).
+
+| | first share of the download shown | first painted frame | main window |
+|---|---:|---:|---:|
+| Kinetra | ${spread(slowLoads.map((l) => l.firstShare ?? NaN))} | ${spread(slowLoads.map((l) => l.firstFrame))} | ${spread(slowLoads.map((l) => l.shown))} |
+
+The loading notice says from then on how much of the program has come ("Cargando Kinetra… 42 %").
 `;
   fs.writeFileSync(options.out, text);
   console.log(text);

@@ -135,6 +135,14 @@ holds_text "$menu" "$description" || fail "the Start-menu entry has no descripti
 wine reg query "$key" /v UninstallString > /dev/null 2>&1 || fail "not registered for uninstalling"
 echo "installed: $(find "$installed" -type f | wc -l) files, Start-menu entry, uninstall entry"
 
+# The licences: Kinetra's, and those of the toolkit, the libraries built into it and the runtime.
+[ -f "$installed/LICENSE.txt" ] || fail "not installed: LICENSE.txt"
+for part in "Qt 6" "Freetype" "HarfBuzz" "LibPNG" "PCRE2" "zlib" "MinGW-w64" "libstdc++-6.dll" \
+            "GNU LESSER GENERAL PUBLIC LICENSE" "GCC RUNTIME LIBRARY EXCEPTION"; do
+    grep -qF -- "$part" "$installed/LICENCIAS.txt" || fail "LICENCIAS.txt does not name $part"
+done
+echo "licences: LICENSE.txt, LICENCIAS.txt ($(wc -c < "$installed/LICENCIAS.txt") bytes, Qt and its libraries, MinGW-w64, GCC)"
+
 # Stripped: no program or DLL carries debugging sections.
 while IFS= read -r binary; do
     if x86_64-w64-mingw32-objdump -h "$binary" | grep -c ' \.debug_' > /dev/null; then
@@ -214,3 +222,25 @@ folder_removed "uninstalling"
 [ ! -e "$menu" ] || fail "the Start-menu entry is left"
 ! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall entry is left"
 echo "uninstalled the running copy silently: closed; folder, Start-menu entry and uninstall entry gone"
+
+# --- installing into another folder removes the copy in the first ------------------------------
+install
+[ -f "$installed/kinetra.exe" ] || fail "not installed into $installed"
+other="$WINEPREFIX/drive_c/Programas de la escuela/Kinetra"
+# As a school's IT types it: /D= last and unquoted, blanks and all (cmd passes the line as it is).
+wine cmd /c "$(winepath -w "$installer") /S /D=C:\\Programas de la escuela\\Kinetra" < /dev/null
+wineserver -w
+[ -f "$other/kinetra.exe" ] && [ -f "$other/LICENCIAS.txt" ] || fail "not installed into $other"
+[ ! -e "$installed" ] || fail "the first copy is left: $(cd "$installed" && find . | sed 1d | tr '\n' ' ')"
+wine reg query "$key" /v UninstallString 2> /dev/null | tr -d '\r' | grep -qF 'C:\Programas de la escuela\Kinetra\desinstalar.exe' ||
+    fail "the uninstall entry does not name the new folder"
+echo "installed into another folder with /D=: the first copy removed, the uninstall entry names the new one"
+wine "$other/desinstalar.exe" /S
+for _ in $(seq 120); do
+    [ -e "$other" ] || break
+    sleep 0.5
+done
+[ ! -e "$other" ] || fail "left after uninstalling: $(cd "$other" && find . | sed 1d | tr '\n' ' ')"
+[ ! -e "$menu" ] || fail "the Start-menu entry is left"
+! wine reg query "$key" > /dev/null 2>&1 || fail "the uninstall entry is left"
+echo "uninstalled from the other folder: nothing left"

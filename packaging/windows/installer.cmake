@@ -5,7 +5,7 @@
 # exactly those) and a zip of it.
 #
 #   cmake -D BUILD=dir -D VERSION=1.0 -D MAKENSIS=makensis -D SCRIPT=kinetra.nsi -D ICON=x.ico
-#         -D STRIP=strip -D OBJCOPY=objcopy -D HOMEPAGE=https://... -D COPYRIGHT="..."
+#         -D LICENSE=LICENSE -D STRIP=strip -D OBJCOPY=objcopy -D HOMEPAGE=https://... -D COPYRIGHT="..."
 #         -D DESCRIPTION="..." -D INSTALLER=dist/Kinetra-1.0-setup.exe
 #         -D ZIP=dist/Kinetra-1.0-windows.zip -D DEBUG_ZIP=dist/Kinetra-1.0-windows-debug.zip
 #         -P installer.cmake
@@ -75,7 +75,7 @@ file(WRITE ${dist}/texts.nsh
     "!define DESCRIPTION \"${DESCRIPTION}\"\n")
 
 execute_process(COMMAND ${MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8
-        -DVERSION=${VERSION} -DICON=${ICON} -DOUTFILE=${INSTALLER} -DTEXTS=${dist}/texts.nsh
+        -DVERSION=${VERSION} -DICON=${ICON} -DLICENSE=${LICENSE} -DOUTFILE=${INSTALLER} -DTEXTS=${dist}/texts.nsh
         -DINSTALL_FILES=${dist}/install_files.nsh -DUNINSTALL_FILES=${dist}/uninstall_files.nsh
         ${SCRIPT}
     COMMAND_ERROR_IS_FATAL ANY)

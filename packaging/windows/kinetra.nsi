@@ -1,6 +1,6 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; Kinetra's installer for 64-bit Windows, in Spanish. installer.cmake passes VERSION, ICON,
-; OUTFILE, the texts (HOMEPAGE, COPYRIGHT, DESCRIPTION) and the two lists of the program's files
+; LICENSE, OUTFILE, the texts (HOMEPAGE, COPYRIGHT, DESCRIPTION) and the two lists of the program's files
 ; (what to install, what to remove).
 Unicode true
 Target amd64-unicode
@@ -35,6 +35,11 @@ VIAddVersionKey /LANG=3082 "LegalCopyright" "${COPYRIGHT}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_WELCOME
+; Kinetra's licence, shown as the licence of free software: read, not agreed to.
+!define MUI_LICENSEPAGE_TEXT_TOP "Kinetra es software libre: puede usarlo, copiarlo, estudiarlo, modificarlo y compartirlo según esta licencia."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "No hace falta aceptarla para usar Kinetra. Las licencias del código de otros autores que Kinetra lleva consigo están en LICENCIAS.txt, en la carpeta del programa."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 ; The installer runs as administrator; Kinetra is started by the user's own shell, so that it
@@ -93,9 +98,36 @@ FunctionEnd
 !insertmacro CLOSE_KINETRA ""
 !insertmacro CLOSE_KINETRA "un."
 
+; A copy in another folder (installed before into another, or this install given another with
+; the folder page or /D=) is removed first by its own uninstaller, which closes it if it runs:
+; one copy stays, and the uninstall entry names it.
+Function RemoveOtherCopy
+    ReadRegStr $0 HKLM "Software\Kinetra" "InstallDir"
+    ${If} $0 == ""
+    ${OrIf} $0 == $INSTDIR
+        Return
+    ${EndIf}
+    ${IfNot} ${FileExists} "$0\${UNINSTALLER}"
+        Return
+    ${EndIf}
+    DetailPrint "Quitando la copia anterior de $0..."
+    ClearErrors
+    ExecWait '"$0\${UNINSTALLER}" /S _?=$0' $1
+    ${If} ${Errors}
+    ${OrIf} $1 != 0
+        MessageBox MB_OK|MB_ICONSTOP "No se pudo quitar la copia anterior de Kinetra, en $0." /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    ; Run in place, the uninstaller cannot remove itself.
+    Delete "$0\${UNINSTALLER}"
+    RMDir "$0"
+FunctionEnd
+
 Section "Kinetra"
     SetShellVarContext all
     Call CloseKinetra
+    Call RemoveOtherCopy
     !include "${INSTALL_FILES}"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"

@@ -5,6 +5,7 @@
 #include "runtime/palette.h"
 
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -100,6 +101,17 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // One "." committed on its own is the key typed (a paste commits the whole text at once).
+    if (numberField_ && !isReadOnly() && event->commitString() == QLatin1String(".") &&
+        event->preeditString().isEmpty() && event->replacementLength() == 0) {
+        insert(QStringLiteral(","));
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 QRect FieldEdit::textArea() const {

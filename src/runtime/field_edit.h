@@ -9,12 +9,13 @@
 namespace kinetra::rt {
 
 // A text box: in a number field "." and the keypad's decimal key type the comma the program
-// reads (the keypad's key does so in every field); a key held with Alt types nothing (it is an
-// access key or nothing). A number that the program wrote and that is wider than the field is
-// shown, while the field has no focus, with as many significant digits as fit, its exponent
-// kept ("1,984838E+20"); the text itself stays whole: a copy, a screen reader and the tooltip
-// give all of it, and with the focus the field shows and edits it as it is. Screen readers read
-// it through FieldAccessible. Also the edit part of a combo box.
+// reads (the keypad's key does so in every field; where keys come as an input method's text,
+// as in the browser, a "." that comes alone is the key typed, and types the comma); a key held with Alt types
+// nothing (it is an access key or nothing). A number that the program wrote and that is wider than the field
+// is shown, while the field has no focus, with as many significant digits as fit, its exponent kept
+// ("1,984838E+20"); the text itself stays whole: a copy, a screen reader and the tooltip give all of it, and
+// with the focus the field shows and edits it as it is. Screen readers read it through FieldAccessible. Also
+// the edit part of a combo box.
 class FieldEdit final : public QLineEdit {
     Q_OBJECT
 
@@ -46,6 +47,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -137,21 +138,28 @@ void TestWeightVelocity::weight() {
 
 // A mass that is no number is marked at the tick that reads it: a pale red field with black
 // text (a contrast of at least 4.5 to 1), which a screen reader describes as "no es un número".
-// A point typed becomes a comma; a pasted text is kept as it is, and marked.
+// A point typed becomes a comma, also where keys come as an input method's text, one character
+// at a time (as in the browser); a pasted text is kept as it is, and marked.
+// Keys, or a paste; then the same as an input method's text (each key its own, a paste whole).
+enum class Entry { Keys, Paste, InputMethodKeys, InputMethodPaste };
+Q_DECLARE_METATYPE(Entry)
+
 void TestWeightVelocity::markedMass_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("paste");
+    QTest::addColumn<Entry>("entry");
     QTest::addColumn<QString>("held");
     QTest::addColumn<bool>("marked");
-    QTest::newRow("letters typed") << u"abc"_s << false << u"abc"_s << true;
-    QTest::newRow("point typed") << u"70.5"_s << false << u"70,5"_s << false;
-    QTest::newRow("point pasted") << u"70.5"_s << true << u"70.5"_s << true;
-    QTest::newRow("comma pasted") << u"70,5"_s << true << u"70,5"_s << false;
+    QTest::newRow("letters typed") << u"abc"_s << Entry::Keys << u"abc"_s << true;
+    QTest::newRow("point typed") << u"70.5"_s << Entry::Keys << u"70,5"_s << false;
+    QTest::newRow("point typed, input method") << u"70.5"_s << Entry::InputMethodKeys << u"70,5"_s << false;
+    QTest::newRow("point pasted") << u"70.5"_s << Entry::Paste << u"70.5"_s << true;
+    QTest::newRow("point pasted, input method") << u"70.5"_s << Entry::InputMethodPaste << u"70.5"_s << true;
+    QTest::newRow("comma pasted") << u"70,5"_s << Entry::Paste << u"70,5"_s << false;
 }
 
 void TestWeightVelocity::markedMass() {
     QFETCH(QString, typed);
-    QFETCH(bool, paste);
+    QFETCH(Entry, entry);
     QFETCH(QString, held);
     QFETCH(bool, marked);
     auto* opened = open<WeightCalculator>();
@@ -160,9 +168,19 @@ void TestWeightVelocity::markedMass() {
     rt::TextBox& mass = form.textBox("Text1");
     auto* edit = qobject_cast<QLineEdit*>(mass.widget());
     const QColor base = edit->palette().color(QPalette::Base);
-    if (paste) {
+    if (entry == Entry::Paste) {
         QApplication::clipboard()->setText(typed);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (entry == Entry::InputMethodKeys || entry == Entry::InputMethodPaste) {
+        edit->setFocus();
+        const QStringList commits = entry == Entry::InputMethodPaste
+                                        ? QStringList{typed}
+                                        : typed.split(QString(), Qt::SkipEmptyParts);
+        for (const QString& commit : commits) {
+            QInputMethodEvent event;
+            event.setCommitString(commit);
+            QApplication::sendEvent(edit, &event);
+        }
     } else {
         QVERIFY(test::type(form, "Masa", typed));
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the browser test and the benchmark share: a static server for the site on this machine's
+// What the browser tests and the benchmark share: a static server for the site on this machine's
 // loopback address, and the system's Chromium, headless, in a fresh profile.
 "use strict";
 
@@ -8,6 +8,7 @@ const http = require("http");
 const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const zlib = require("zlib");
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -17,10 +18,15 @@ const types = {
   ".svg": "image/svg+xml",
   ".png": "image/png",
   ".webmanifest": "application/manifest+json",
+  ".txt": "text/plain; charset=utf-8",
 };
 
 // Serves the folder on 127.0.0.1 at a port the system picks; served() counts the files sent.
-function serve(folder) {
+// As a school's plain server does with {plain: true}: no Cache-Control, each file's date as its
+// Last-Modified, and "not modified" to a request whose If-Modified-Since is not older (as
+// python3 -m http.server answers), so that the browser keeps files by its own rules. With
+// {gzip: true}, what the browser accepts gzip-compressed comes so (level 6, as servers compress).
+function serve(folder, {plain = false, gzip = false} = {}) {
   let served = 0;
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
@@ -37,9 +43,24 @@ function serve(folder) {
         response.writeHead(404).end();
         return;
       }
+      const headers = {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"};
+      if (plain) {
+        const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+        const since = Date.parse(request.headers["if-modified-since"] ?? "");
+        headers["Last-Modified"] = modified.toUTCString();
+        if (!Number.isNaN(since) && modified.getTime() <= since) {
+          response.writeHead(304, headers).end();
+          return;
+        }
+      } else {
+        headers["Cache-Control"] = "no-cache";
+      }
       ++served;
-      response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-                               "Cache-Control": "no-cache"});
+      if (gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+        headers["Content-Encoding"] = "gzip";
+        data = zlib.gzipSync(data, {level: 6});
+      }
+      response.writeHead(200, headers);
       response.end(data);
     });
   });

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser test: serves the site from this machine, drives it in the system's Chromium,
 // headless, along the tour (tests/web/tour) by clicks and keys, and compares each window's
-// picture with the Linux build's (web_reference). Then "Salir" must end the program and the page
-// offer to start it again; the page must ask for nothing beyond its own site, keep working
-// offline once visited, and be installable as an app.
+// picture with the Linux build's (web_reference); at each window the page's accessibility tree
+// must name every control (written to accessibility.txt in the output folder). Then "Salir" must
+// end the program and the page offer to start it again; in the new run the keys must work as on
+// the desktop ("." and the keypad's decimal key type ","; after every pop-up menu, closed every
+// way, the keys reach the program), the accessibility focus must follow Tab, and a result be
+// spoken in the live region. The page must show how far its loading is, ask for nothing beyond
+// its own site, keep working offline once visited, and be installable as an app.
 //
 //   node browser-test.js --site DIR --reference DIR --out DIR [--tour FILE] [--scale N]
 //
@@ -68,6 +72,18 @@ function pageHelpers() {
         hash = (Math.imul(hash, 31) + data[i] + (data[i + 1] << 8) + (data[i + 2] << 16)) | 0;
       return hash;
     },
+    // The text field at a place of the page, as the accessibility tree has it (its element lies
+    // under the canvas, where the field is drawn); its value is what a screen reader reads.
+    fieldAt: (x, y) => {
+      const w = top();
+      return [...(w?.querySelectorAll("input[data-qt-a11y]") ?? [])].find((e) => {
+        const r = e.getBoundingClientRect();
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+      }) ?? null;
+    },
+    // Whether a pop-up menu is open: its element in the accessibility tree.
+    menuOpen: () => !!document.getElementById("qt-shadow-container")?.shadowRoot
+      ?.querySelector('[role="menu"]:not([hidden])'),
     reference: null,
     setReference: async (base64) => {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
@@ -232,6 +248,9 @@ async function main() {
     const point = await at(words);
     const until = Date.now() + deadline;
     let text = null;
+    // First as a screen reader reads it, without touching the field: a field the student is in
+    // is not written.
+    await fieldHolds(point, wanted, "in the accessibility tree");
     // One click only: a second one soon after would be a double-click, which empties some fields.
     await page.mouse.click(point.x, point.y);
     for (;;) {
@@ -247,15 +266,201 @@ async function main() {
     report(`the field shows ${JSON.stringify(wanted)}`);
   };
 
+  // The page's accessibility tree, as a screen reader gets it, and its nodes in order.
+  const tree = async () => page.accessibility.snapshot({interestingOnly: true});
+  const flatten = (root) => {
+    const all = [];
+    const walk = (node, depth) => {
+      all.push({...node, depth});
+      for (const child of node.children ?? [])
+        walk(child, depth + 1);
+    };
+    if (root)
+      walk(root, 0);
+    return all;
+  };
+  const written = (nodes) => nodes.map((n) => `${"  ".repeat(n.depth)}${n.role} ${JSON.stringify(n.name ?? "")}` +
+                                        `${n.value !== undefined ? ` = ${JSON.stringify(n.value)}` : ""}${n.focused ? "  (focused)" : ""}`).join("\n");
+  const heard = [];
+  // Every control named, nothing of Qt's own (an unnamed text box, an English switch).
+  const controls = ["button", "textbox", "checkbox", "combobox", "menuitem", "radio", "image", "img"];
+  const checkTree = async (caption) => {
+    const nodes = flatten(await tree());
+    heard.push(`== ${caption}\n${written(nodes)}\n`);
+    const unnamed = nodes.filter((n) => controls.includes(n.role) && !(n.name ?? "").trim());
+    if (unnamed.length)
+      failures.push(`${caption}: ${unnamed.length} control(s) without a name: ${unnamed.map((n) => n.role).join(", ")}`);
+    if (nodes.some((n) => /screen reader/i.test(n.name ?? "")))
+      failures.push(`${caption}: an English switch for screen readers`);
+    if (!nodes.some((n) => ["dialog", "alertdialog", "region"].includes(n.role) && n.name === caption))
+      failures.push(`${caption}: no window named so in the accessibility tree`);
+  };
+  const focusedNode = async () => flatten(await tree()).find((n) => n.focused) ?? null;
+  // The text field's element in the accessibility tree at a place of the top window.
+  const fieldValue = async (point) => page.evaluate(({x, y}) => window.kinetraTest.fieldAt(x, y)?.value ?? null, point);
+  // The field there comes to hold the text: as a screen reader reads it, without touching it.
+  const fieldHolds = async (point, wanted, what) => {
+    try {
+      await page.waitForFunction(({x, y}, value) => window.kinetraTest.fieldAt(x, y)?.value === value,
+                                 {timeout: deadline, polling: 50}, point, wanted);
+    } catch (error) {
+      fail(`${what}: the field holds ${JSON.stringify(await fieldValue(point))}, not ${JSON.stringify(wanted)}`);
+    }
+  };
+  const menuShown = async (open, what) => {
+    try {
+      await page.waitForFunction((wanted) => window.kinetraTest.menuOpen() === wanted,
+                                 {timeout: deadline, polling: 50}, open);
+    } catch (error) {
+      fail(what);
+    }
+  };
+  const announced = async () => page.evaluate(() => document.getElementById("qt-announcements")?.textContent ?? "");
+
+  // In a fresh run: the keys, the pop-up menus, the accessibility focus and the live region.
+  const keysAndAccess = async () => {
+    const use = async (caption) =>
+      waitFor(`the window "${caption}"`, (wanted) => window.kinetraTest.top()?.caption === wanted, caption);
+    const click = async (words) => {
+      const point = await at(words);
+      await page.mouse.click(point.x, point.y);
+      return point;
+    };
+    await use("Kinetra");
+
+    // The focus in the tree is the program's from the start, and follows Tab, from control to
+    // control, each named.
+    {
+      const until = Date.now() + deadline;
+      let node = null;
+      while (!(node = await focusedNode())?.name && Date.now() < until)
+        await page.waitForFunction(() => true, {polling: 100});
+      if (!node?.name)
+        fail(`in the main window the accessibility focus is on ${JSON.stringify(node)}`);
+      report(`the accessibility focus starts on ${node.role} ${JSON.stringify(node.name)}`);
+    }
+    const order = [];
+    for (let i = 0; i < 4; ++i) {
+      await pressKey("Tab");
+      const until = Date.now() + 5000;
+      let node = null;
+      do {
+        node = await focusedNode();
+      } while ((!node || node.name === order.at(-1)) && Date.now() < until);
+      if (!node || !node.name || node.name === order.at(-1))
+        fail(`after Tab the accessibility focus is on ${JSON.stringify(node)}`);
+      order.push(node.name);
+    }
+    report(`Tab moves the accessibility focus: ${order.map((n) => JSON.stringify(n)).join(" → ")}`);
+
+    // "." and the keypad's decimal key type ","; 70,5 kg weigh 690,9 N, which the live region
+    // says.
+    await pressKey("alt+e");
+    await use("Peso");
+    const mass = [1080, 960, 1215, 375];
+    const weight = [1320, 1680, 1215, 375];
+    for (const [how, keys] of [["keyboard", ["7", "0", ".", "5"]], ["keypad", ["Numpad7", "Numpad0", "NumpadDecimal", "Numpad5"]]]) {
+      const point = await click(mass);
+      await pressKey("ctrl+a");
+      for (const key of keys)
+        await page.keyboard.press(key);
+      await fieldHolds(point, "70,5", `"7", "0", "." (${how}), "5" typed`);
+      await fieldHolds(await at(weight), "690,9", `70,5 kg (${how})`);
+      if (how === "keyboard") {
+        // The result, spoken once the student has stopped typing.
+        await page.waitForFunction(() => /690,9/.test(document.getElementById("qt-announcements")?.textContent ?? ""),
+                                   {timeout: deadline, polling: 100})
+          .catch(async () => fail(`the live region says ${JSON.stringify(await announced())}, not the weight 690,9`));
+        report(`the live region says ${JSON.stringify(await announced())}`);
+      }
+      report(`"." typed with the ${how} gives 70,5 and 690,9 N`);
+    }
+    await pressKey("Escape");
+    await use("Kinetra");
+
+    // Each pop-up menu closed each way; then Alt+P must open "Presión" and Escape close it.
+    const question = [3000, 3120, 615, 615];
+    const presionOpens = async (after) => {
+      await pressKey("alt+p");
+      await waitFor(`Alt+P after ${after}`, () => window.kinetraTest.top()?.caption === "Presión");
+      await pressKey("Escape");
+      await use("Kinetra");
+      report(`after ${after}, Alt+P opens "Presión"`);
+    };
+    const openMenu = async () => {
+      await click(question);
+      await menuShown(true, `the "?" menu does not open`);
+    };
+    await openMenu();
+    await pressKey("Escape");
+    await menuShown(false, "Escape leaves the menu open");
+    await presionOpens(`the "?" menu closed with Escape`);
+    await openMenu();
+    await pressKey("Return"); // its first entry, "Autor"
+    await use("Información sobre el autor");
+    await pressKey("Escape");
+    await use("Kinetra");
+    await presionOpens(`a choice in the "?" menu`);
+    for (const [beside, place] of [["on the page", {x: 5, y: 5}], ["on the window", null]]) {
+      await openMenu();
+      const window = await top();
+      const point = place ?? {x: window.client.x + 10, y: window.client.y + 10};
+      await page.mouse.click(point.x, point.y);
+      await menuShown(false, `a click beside the menu, ${beside}, leaves it open`);
+      await presionOpens(`a click beside the "?" menu ${beside}`);
+    }
+    // A field's context menu, closed with Escape: the field then takes the keys again.
+    await pressKey("alt+p");
+    await use("Presión");
+    const force = [1440, 840, 1815, 375];
+    const forcePoint = await at(force);
+    await page.mouse.click(forcePoint.x, forcePoint.y, {button: "right"});
+    await menuShown(true, "a field's context menu does not open");
+    await pressKey("Escape");
+    await menuShown(false, "Escape leaves the field's context menu open");
+    await pressKey("ctrl+a");
+    await page.keyboard.type("12", {delay: 10});
+    await fieldHolds(forcePoint, "12", "typed after the context menu");
+    await pressKey("Escape");
+    await use("Kinetra");
+    await presionOpens("a field's context menu closed with Escape");
+  };
+
   const steps = fs.readFileSync(options.tour, "utf8").split("\n");
   try {
+    // The shares of the download that the loading notice shows, as they are set.
+    await page.evaluateOnNewDocument(() => {
+      window.kinetraLoading = [];
+      const value = Object.getOwnPropertyDescriptor(HTMLProgressElement.prototype, "value");
+      Object.defineProperty(HTMLProgressElement.prototype, "value", {
+        ...value,
+        set(share) {
+          value.set.call(this, share);
+          const text = document.getElementById("loading-text")?.textContent;
+          window.kinetraLoading.push(`${share}|${text}`);
+        },
+      });
+    });
     await page.goto(`${origin}/`, {waitUntil: "domcontentloaded"});
     if ((await page.title()) !== "Kinetra")
       fail(`the page is titled ${JSON.stringify(await page.title())}`);
     await helpers();
     await waitFor("the splash", () => window.kinetraTest.top() !== undefined);
     report("the page shows the splash");
+    {
+      // Each share set, then the notice's text, which must say it once the share is set.
+      await page.waitForFunction(() => window.kinetraLoading.some((s) => s.startsWith("100|")),
+                                 {timeout: deadline, polling: 50}).catch(() => {});
+      const said = await page.evaluate(() => window.kinetraLoading);
+      const shares = said.map((s) => s.split("|")).filter(([share, text]) => text === `Cargando Kinetra… ${share} %`)
+        .map(([share]) => Number(share));
+      if (!shares.length || shares.at(-1) !== 100)
+        failures.push(`the loading notice did not count up to 100 %: ${JSON.stringify(said)}`);
+      else
+        report(`the loading notice counted: ${[...new Set(shares)].join(" ")} %`);
+    }
 
+    const toured = new Set();
     for (const [index, line] of steps.entries()) {
       const text = line.trim();
       if (!text || text.startsWith("#"))
@@ -266,6 +471,10 @@ async function main() {
       switch (command) {
       case "use":
         await waitFor(where, (caption) => window.kinetraTest.top()?.caption === caption, argument);
+        if (!toured.has(argument)) {
+          toured.add(argument);
+          await checkTree(argument);
+        }
         report(`use ${argument}`);
         break;
       case "press": {
@@ -317,6 +526,7 @@ async function main() {
     await helpers();
     await compare("splash", true);
     report("started again from the page");
+    await keysAndAccess();
 
     // The service worker has kept the site: with the network gone, it starts all the same.
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
@@ -346,6 +556,7 @@ async function main() {
       // the page is gone
     }
   }
+  fs.writeFileSync(path.join(options.out, "accessibility.txt"), heard.join("\n"));
   if (foreign.length)
     failures.push(`the page asked for what is not its own: ${[...new Set(foreign)].join(", ")}`);
   await cleanup();

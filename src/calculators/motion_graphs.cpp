@@ -24,6 +24,7 @@ QString marked(double value, const QString& unit) {
 
 std::vector<rt::ChartTick> ticks(const std::vector<double>& values) {
     std::vector<rt::ChartTick> written;
+    written.reserve(values.size());
     for (const double value : values)
         written.push_back({value, rt::TextFromNumber(value)});
     return written;

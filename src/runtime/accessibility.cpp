@@ -169,7 +169,7 @@ private:
     // The text as the screen reader is given it: a read-only field's words where it has them.
     // The text of a list's edit is read as the list reads its items.
     QString shown() const {
-        const QString words = spoken();
+        QString words = spoken();
         if (!words.isEmpty())
             return words;
         return qobject_cast<QComboBox*>(edit()->parentWidget()) ? spokenItem(edit()->text()) : edit()->text();

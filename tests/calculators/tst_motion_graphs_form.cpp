@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QRect>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace kinetra;
@@ -294,17 +295,15 @@ private Q_SLOTS:
                     r.translate(frame.left, frame.top);
             return r;
         };
-        const rt::ControlDesign* button = nullptr;
-        for (const rt::ControlDesign& c : d.controls)
-            if (c.name == "Command3")
-                button = &c;
-        QVERIFY(button);
+        const auto button = std::find_if(d.controls.begin(), d.controls.end(),
+                                         [](const rt::ControlDesign& c) { return c.name == "Command3"; });
+        QVERIFY(button != d.controls.end());
         QCOMPARE(button->caption, QString("&Gráficas"));
         const QRect mine = place(*button);
         QCOMPARE(mine, QRect(2760, 4560, 975, 495));
         QVERIFY(QRect(0, 0, d.width, d.height).contains(mine));
         for (const rt::ControlDesign& c : d.controls)
-            if (&c != button && c.kind != rt::ControlKind::Timer)
+            if (&c != &*button && c.kind != rt::ControlKind::Timer)
                 QVERIFY2(!place(c).adjusted(0, 0, 1, 1).intersects(mine), qPrintable(c.name));
     }
 };

@@ -83,9 +83,11 @@ self.addEventListener("install", (event) => {
   }));
 });
 
+// Kept running until it is in charge: a worker left idle meanwhile may be stopped, and its
+// activation put off until the browser next wakes it.
 self.addEventListener("message", (event) => {
   if (event.data === "take-over")
-    self.skipWaiting();
+    event.waitUntil(self.skipWaiting());
 });
 
 self.addEventListener("activate", (event) => {

@@ -111,11 +111,15 @@ async function main() {
               now.program === "A" && now.page === builds.A && now.shown);
       }
       // The next start: a reload, then a visit from another tab.
+      // The hand-over takes a moment, not the half minute a browser may put it off by.
+      const reloaded = Date.now();
       await page.reload({waitUntil: "domcontentloaded"});
       await runs(page, "B");
+      const seconds = (Date.now() - reloaded) / 1000;
       const after = await running(page);
-      check(`${how}: at the reload B runs (${JSON.stringify(after)})`,
-            !worker || (after.controlled && after.stores.length === 1 && after.stores[0] === `kinetra-${builds.B}`));
+      check(`${how}: at the reload B runs, after ${seconds.toFixed(1)} s (${JSON.stringify(after)})`,
+            seconds < 15 &&
+              (!worker || (after.controlled && after.stores.length === 1 && after.stores[0] === `kinetra-${builds.B}`)));
       const other = await browser.newPage();
       await other.setBypassServiceWorker(!worker);
       await other.goto(origin, {waitUntil: "domcontentloaded"});

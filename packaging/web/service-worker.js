@@ -4,7 +4,7 @@
 // network. Each build names its store after itself and lists each file with its hash: a file
 // that the browser's cache or the server gives otherwise (an old copy, a copy half written) is
 // fetched again from the server, and a build that cannot be had whole is not installed, so the
-// store always holds one build entire. A new worker waits until the page, at its next start,
+// worker in charge always has one build entire. A new worker waits until the page, at its next start,
 // hands it the site (start.js); then the old store goes. Written by the build (site.cmake).
 "use strict";
 
@@ -71,21 +71,25 @@ self.addEventListener("install", (event) => {
         tell({kinetra: "progress", done, total});
       }
     };
-    await caches.delete(store);
+    // The store may be this build's already, in use (the same build's worker asked for by another
+    // name): what it holds is whole and stays, the rest is added.
     const cache = await caches.open(store);
-    for (const [name, hash] of files) {
+    for (const [name, hash, size] of files) {
+      if (await cache.match(name)) {
+        counted(size);
+        continue;
+      }
       const bytes = await fetchWhole(name, hash, counted);
       await cache.put(name, new Response(bytes, {headers: {"Content-Type": typeOf(name)}}));
     }
-  })().catch(async (error) => {
-    await caches.delete(store);
-    throw error;
-  }));
+  })());
 });
 
+// Kept running until it is in charge: a worker left idle meanwhile may be stopped, and its
+// activation put off until the browser next wakes it.
 self.addEventListener("message", (event) => {
   if (event.data === "take-over")
-    self.skipWaiting();
+    event.waitUntil(self.skipWaiting());
 });
 
 self.addEventListener("activate", (event) => {

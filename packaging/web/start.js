@@ -169,6 +169,12 @@
   const start = async () => {
     if (!(await upToDate()))
       return;
+    // The manifest only now: what the browser fetches for it by itself (the manifest, its icons)
+    // goes through the old worker and would hold up a new one's taking over by half a minute.
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.appendChild(manifest);
     if (typeof WebAssembly !== "object" || typeof WebAssembly.compileStreaming !== "function") {
       showEnd("Este navegador no puede ejecutar Kinetra (necesita WebAssembly).");
       restart.hidden = true;

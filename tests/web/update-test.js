@@ -5,7 +5,9 @@
 // visit, or at a reload, the page must run B whole: its page, its program (A and B differ in
 // kinetra.js, which says which it is), its service worker's store alone. An update that arrives
 // while the program runs must leave it alone until the next start. Then the same without a
-// service worker (a site on plain HTTP has none), through the browser's cache alone.
+// service worker (a site on plain HTTP has none), through the browser's cache alone. With the
+// worker, both ways the new build may be found: while the program runs (the browser's own check
+// of its worker), or only at the next start (the page's check of version.txt).
 //
 //   node update-test.js --a DIR --b DIR
 //
@@ -71,12 +73,14 @@ async function main() {
                   build, builds[build]);
   };
 
-  for (const worker of [true, false]) {
+  const ways = [{worker: true, whileWorking: true}, {worker: true, whileWorking: false}, {worker: false}];
+  for (const {worker, whileWorking} of ways) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kinetra-served-"));
     const server = await serve(folder, {plain: true});
     const origin = `http://127.0.0.1:${server.port}/`;
     const {browser, page, cleanup} = await launch();
-    const how = worker ? "with its service worker" : "without a service worker";
+    const how = !worker ? "without a service worker"
+                        : `with its service worker, B found ${whileWorking ? "while A runs" : "at the next start"}`;
     page.on("pageerror", (error) => report(`page error: ${error.message}`));
     page.on("console", (message) => {
       if (message.type() === "error")
@@ -95,7 +99,7 @@ async function main() {
       }
 
       put(options.b, folder, new Date("2024-03-01T10:00:00Z"));
-      if (worker) {
+      if (whileWorking) {
         // B's worker comes in while the student works (as when the browser checks its worker
         // by itself against a server that tells by content): A runs on, B waits.
         await page.evaluate(() => navigator.serviceWorker.register("service-worker.js?v=found-while-working",
@@ -107,11 +111,15 @@ async function main() {
               now.program === "A" && now.page === builds.A && now.shown);
       }
       // The next start: a reload, then a visit from another tab.
+      // The hand-over takes a moment, not the half minute a browser may put it off by.
+      const reloaded = Date.now();
       await page.reload({waitUntil: "domcontentloaded"});
       await runs(page, "B");
+      const seconds = (Date.now() - reloaded) / 1000;
       const after = await running(page);
-      check(`${how}: at the reload B runs (${JSON.stringify(after)})`,
-            !worker || (after.controlled && after.stores.length === 1 && after.stores[0] === `kinetra-${builds.B}`));
+      check(`${how}: at the reload B runs, after ${seconds.toFixed(1)} s (${JSON.stringify(after)})`,
+            seconds < 15 &&
+              (!worker || (after.controlled && after.stores.length === 1 && after.stores[0] === `kinetra-${builds.B}`)));
       const other = await browser.newPage();
       await other.setBypassServiceWorker(!worker);
       await other.goto(origin, {waitUntil: "domcontentloaded"});

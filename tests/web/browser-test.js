@@ -292,7 +292,9 @@ async function main() {
       failures.push(`${caption}: ${unnamed.length} control(s) without a name: ${unnamed.map((n) => n.role).join(", ")}`);
     if (nodes.some((n) => /screen reader/i.test(n.name ?? "")))
       failures.push(`${caption}: an English switch for screen readers`);
-    if (!nodes.some((n) => ["dialog", "alertdialog", "region"].includes(n.role) && n.name === caption))
+    // A window is named by its caption as it is spoken: "Acerca de..." is heard "Acerca de".
+    const spoken = caption.replace(/\.\.\.$/, "");
+    if (!nodes.some((n) => ["dialog", "alertdialog", "region"].includes(n.role) && n.name === spoken))
       failures.push(`${caption}: no window named so in the accessibility tree`);
   };
   const focusedNode = async () => flatten(await tree()).find((n) => n.focused) ?? null;

@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -173,7 +172,8 @@ void Narrator::giveAccessKeys(Form& form, const std::vector<CommandButton*>& but
     }
 }
 
-// Escape does what "Volver" does; with a list or a menu open, it closes that alone.
+// Escape does what "Volver" does. An open list or menu takes the key first and closes (a
+// menu by itself, a combo box's list through ListEscape), so the form stays.
 void Narrator::letEscapeGoBack(Form& form, const std::vector<CommandButton*>& buttons) {
     for (CommandButton* b : buttons) {
         if (b->widget()->accessibleName() != QLatin1String("Volver"))
@@ -181,10 +181,6 @@ void Narrator::letEscapeGoBack(Form& form, const std::vector<CommandButton*>& bu
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
         QWidget* view = b->widget();
         QObject::connect(escape, &QShortcut::activated, form.context(), [view] {
-            if (QWidget* open = QApplication::activePopupWidget()) {
-                open->close();
-                return;
-            }
             if (view->isEnabled() && view->isVisible())
                 static_cast<ButtonView*>(view)->click();
         });
